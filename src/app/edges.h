@@ -1,0 +1,84 @@
+// The platform edges the main window works through; the real ones use Qt, tests script them.
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// Plain messages, error messages and the one yes/no question, all captioned "Велунар".
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void inform(const QString& text) = 0;
+    virtual void error(const QString& text) = 0;
+    // True for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+};
+
+// The save dialog of the test page and the open dialog of the diet page.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen full path, or nullopt when the user cancelled.
+    virtual std::optional<QString> askSavePath() = 0;
+    virtual std::optional<QString> askOpenPath() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+// The remembered journal: one per-user text value.
+class JournalSetting {
+public:
+    virtual ~JournalSetting() = default;
+    struct Value {
+        QString path;  // empty when nothing is stored
+        QString error; // set when the stored value is not text
+    };
+    virtual Value read() = 0;
+    virtual void write(const QString& path) = 0;
+};
+
+// Whole-file reads and writes; a failed write leaves the old file whole.
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    struct ReadResult {
+        std::optional<QByteArray> bytes; // nullopt on failure
+        QString error;                   // the system's reason, in words a user can read
+    };
+    virtual ReadResult read(const QString& path) = 0;
+    // Empty on success, otherwise the system's reason.
+    virtual QString write(const QString& path, const QByteArray& bytes) = 0;
+    // True only for an existing file, never for a folder or an empty path.
+    virtual bool isFile(const QString& path) = 0;
+};
+
+class WebOpener {
+public:
+    virtual ~WebOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+// The pause before loading another journal.
+class Pause {
+public:
+    virtual ~Pause() = default;
+    virtual void pause(int milliseconds) = 0;
+};
+
+struct Platform {
+    Messages& messages;
+    FileDialogs& dialogs;
+    Clock& clock;
+    JournalSetting& setting;
+    FileStore& files;
+    WebOpener& web;
+    Pause& pause;
+};
