@@ -1,0 +1,116 @@
+// Scripted platform edges for the window tests: they record what was asked and answer from queues.
+#pragma once
+
+#include "edges.h"
+#include "qtedges.h"
+
+#include <QQueue>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Fails the current test when a queued answer was never used or a question came unexpected.
+class ScriptedMessages : public Messages {
+public:
+    QStringList informed;
+    QStringList errors;
+    QStringList questions;
+    QQueue<bool> answers;
+
+    void inform(const QString& text) override { informed.append(text); }
+    void error(const QString& text) override { errors.append(text); }
+    bool askYesNo(const QString& text) override
+    {
+        questions.append(text);
+        if (answers.isEmpty()) {
+            QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
+            return false;
+        }
+        return answers.dequeue();
+    }
+};
+
+class ScriptedDialogs : public FileDialogs {
+public:
+    // An empty string stands for "cancelled".
+    QQueue<QString> savePaths;
+    QQueue<QString> openPaths;
+    int saveRuns = 0;
+    int openRuns = 0;
+
+    std::optional<QString> askSavePath() override { return next(savePaths, saveRuns); }
+    std::optional<QString> askOpenPath() override { return next(openPaths, openRuns); }
+
+private:
+    static std::optional<QString> next(QQueue<QString>& queue, int& runs)
+    {
+        ++runs;
+        if (queue.isEmpty()) {
+            QTest::qFail("a file dialog ran that the test did not expect", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const QString path = queue.dequeue();
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};
+
+class FixedClock : public Clock {
+public:
+    QDate date{2012, 3, 5};
+    QDate today() const override { return date; }
+};
+
+class RecordingWeb : public WebOpener {
+public:
+    QList<QUrl> opened;
+    void open(const QUrl& url) override { opened.append(url); }
+};
+
+class RecordingPause : public Pause {
+public:
+    QList<int> pauses;
+    void pause(int milliseconds) override { pauses.append(milliseconds); }
+};
+
+// Real files, with a switch that makes the next writes fail after some bytes.
+class TestFileStore : public DiskFileStore {
+public:
+    int failingWrites = 0;
+    QString write(const QString& path, const QByteArray& bytes) override
+    {
+        if (failingWrites > 0) {
+            --failingWrites;
+            return QStringLiteral("Нет места на устройстве");
+        }
+        return DiskFileStore::write(path, bytes);
+    }
+};
+
+// Everything a window needs, living in a temporary folder of its own.
+struct TestPlatform {
+    QTemporaryDir dir;
+    ScriptedMessages messages;
+    ScriptedDialogs dialogs;
+    FixedClock clock;
+    std::unique_ptr<SettingsJournalSetting> setting = std::make_unique<SettingsJournalSetting>(
+        std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
+                                    QSettings::IniFormat));
+    TestFileStore files;
+    RecordingWeb web;
+    RecordingPause pause;
+
+    Platform platform() { return {messages, dialogs, clock, *setting, files, web, pause}; }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Checks that every scripted answer was used.
+    bool allAnswersUsed() const
+    {
+        return messages.answers.isEmpty() && dialogs.savePaths.isEmpty() &&
+               dialogs.openPaths.isEmpty();
+    }
+};
