@@ -1,0 +1,327 @@
+// Reading a results file as a journal: header date, day label, vitamin and food sections.
+#include "test/resultsfile.h"
+#include "test/textlines.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FoodEntry)
+Q_DECLARE_METATYPE(QList<FoodEntry>)
+
+char* toString(const FoodEntry& food) {
+    return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
+}
+
+namespace {
+
+const QString Header = QStringLiteral("Результаты тестирования 05.03.2012");
+
+QStringList lines(std::initializer_list<const char*> texts) {
+    QStringList result;
+    for (const char* text : texts)
+        result.append(QString::fromUtf8(text));
+    return result;
+}
+
+FoodEntry food(const char* name, const char* count = "0", const char* date = "") {
+    return {QString::fromUtf8(name), QString::fromUtf8(count), QString::fromUtf8(date)};
+}
+
+} // namespace
+
+class TestJournalRead : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headerDateText_data();
+    void headerDateText();
+    void findHeading_data();
+    void findHeading();
+    void foodLine_data();
+    void foodLine();
+    void journal_data();
+    void journal();
+    void lineEndsReadAlike_data();
+    void lineEndsReadAlike();
+    void dayLabel_data();
+    void dayLabel();
+};
+
+void TestJournalRead::headerDateText_data() {
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("dateText");
+
+    QTest::newRow("header as written") << Header << "05.03.2012";
+    QTest::newRow("remark after the date") << Header + " утро"
+                                           << "05.03.2012";
+    QTest::newRow("any 24 characters before the date") << "abcdefghijklmnopqrstuvwx31.12.1999"
+                                                       << "31.12.1999";
+    QTest::newRow("text after the first equals sign") << "x=abcdefghijklmnopqrstuvw05.03.2012"
+                                                      << "05.03.2012";
+    QTest::newRow("first equals sign counts") << "=abcdefghijklmnopqrstuvw05.03.2012="
+                                              << "05.03.2012";
+    QTest::newRow("equals sign late in the line") << Header + "="
+                                                  << "";
+    QTest::newRow("short date field") << "abcdefghijklmnopqrstuvwx05.03"
+                                      << "05.03";
+    QTest::newRow("exactly 24 characters") << "abcdefghijklmnopqrstuvwx"
+                                           << "";
+    QTest::newRow("shorter than 24 characters") << "abc"
+                                                << "";
+    QTest::newRow("empty line") << ""
+                                << "";
+}
+
+void TestJournalRead::headerDateText() {
+    QFETCH(QString, firstLine);
+    QFETCH(QString, dateText);
+    QCOMPARE(HeaderDateText(firstLine), dateText);
+}
+
+void TestJournalRead::findHeading_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<qsizetype>("position");
+
+    QTest::newRow("as written") << lines({"h", "", "Источники:"}) << qsizetype(2);
+    QTest::newRow("capitals") << lines({"h", "ИСТОЧНИКИ:"}) << qsizetype(1);
+    QTest::newRow("trailing space") << lines({"h", "Источники: "}) << qsizetype(-1);
+    QTest::newRow("leading space") << lines({"h", " Источники:"}) << qsizetype(-1);
+    QTest::newRow("first of two") << lines({"h", "источники:", "Источники:"}) << qsizetype(1);
+    QTest::newRow("on line 0") << lines({"Источники:", "x"}) << qsizetype(0);
+    QTest::newRow("absent") << lines({"h", "Источники"}) << qsizetype(-1);
+}
+
+void TestJournalRead::findHeading() {
+    QFETCH(QStringList, lines);
+    QFETCH(qsizetype, position);
+    QCOMPARE(FindHeading(lines, FoodHeading), position);
+}
+
+void TestJournalRead::foodLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<FoodEntry>("expected");
+
+    const QString name29(29, u'ж');
+    const QString name30(30, u'ж');
+
+    QTest::newRow("plain food line") << QStringLiteral("рыба") << food("рыба");
+    QTest::newRow("intake line") << QStringLiteral("рыба") + QString(26, u' ') + "(1,06.03.2012)"
+                                 << food("рыба", "1", "06.03.2012");
+    QTest::newRow("intake line never eaten")
+        << QStringLiteral("овес") + QString(26, u' ') + "(0,)" << food("овес");
+    QTest::newRow("29 characters and one space")
+        << name29 + " (4,01.02.2013)" << FoodEntry{name29, "4", "01.02.2013"};
+    QTest::newRow("30 characters and one space")
+        << name30 + " (4,01.02.2013)" << FoodEntry{name30, "4", "01.02.2013"};
+    QTest::newRow("longer name cut to 30 characters")
+        << name30 + "abc (4,)" << FoodEntry{name30, "4", ""};
+    QTest::newRow("cut name trimmed")
+        << QStringLiteral("рыба") + QString(30, u' ') + "(2,)" << food("рыба", "2");
+    QTest::newRow("no space before the parenthesis")
+        << QStringLiteral("рыба(3,06.03.2012)") << food("рыба(3,06.03.2012)", "3", "06.03.2012");
+    QTest::newRow("open parenthesis without comma")
+        << QStringLiteral("рыба (3)") << food("рыба (3)");
+    QTest::newRow("comma without open parenthesis")
+        << QStringLiteral("рыба 3,06.03.2012)") << food("рыба 3,06.03.2012)");
+    QTest::newRow("comma before the open parenthesis")
+        << QStringLiteral("рыба,x(3)") << food("рыба,x(3)");
+    QTest::newRow("count and comma alone") << QStringLiteral("(5,)") << food("(5,)", "5");
+    QTest::newRow("no closing parenthesis")
+        << QStringLiteral("рыба (7,06.03.2012") << food("рыба (7,06.03.2012", "7");
+    QTest::newRow("closing parenthesis before the comma")
+        << QStringLiteral("рыба (7),06.03.2012") << food("рыба (7),06.03.2012", "7)");
+    QTest::newRow("count and date not trimmed")
+        << QStringLiteral("рыба ( 7 , 06.03.2012 )")
+        << food("рыба ( 7 , 06.03.2012 )", " 7 ", " 06.03.2012 ");
+    QTest::newRow("empty count") << QStringLiteral("рыба (,)") << food("рыба (,)", "");
+    QTest::newRow("later parentheses ignored")
+        << QStringLiteral("рыба (1,02.03.2012) (9,)")
+        << food("рыба (1,02.03.2012) (9,)", "1", "02.03.2012");
+    QTest::newRow("control characters trimmed")
+        << QStringLiteral("\t\x01 рыба \x1f") << food("рыба");
+    QTest::newRow("no-break spaces kept") << QStringLiteral("\u00a0рыба\u00a0")
+                                          << FoodEntry{QStringLiteral("\u00a0рыба\u00a0"), "0", ""};
+    QTest::newRow("only spaces") << QStringLiteral("   ") << food("");
+}
+
+void TestJournalRead::foodLine() {
+    QFETCH(QString, line);
+    QFETCH(FoodEntry, expected);
+    QCOMPARE(ReadFoodLine(line), expected);
+}
+
+void TestJournalRead::journal_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QDate>("testDate");
+    QTest::addColumn<QStringList>("vitamins");
+    QTest::addColumn<QList<FoodEntry>>("foods");
+
+    const QDate date(2012, 3, 5);
+    const QString e = QStringLiteral("Е (токоферол)");
+    const QString b12 = QStringLiteral("В12 (цианокобаламин)");
+
+    QTest::newRow("empty file") << QStringList{} << false << QDate() << QStringList{}
+                                << QList<FoodEntry>{};
+    QTest::newRow("file as the test writes it")
+        << ResultsFileLines(date, {e, b12}, {QStringLiteral("овес"), QStringLiteral("рыба")})
+        << true << date << QStringList{e, b12} << QList<FoodEntry>{food("овес"), food("рыба")};
+    QTest::newRow("file after a journal save")
+        << (lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "",
+                   "Е (токоферол)", "", "", "Источники:", ""})
+            << IntakeLine(food("овес", "0", "")) << IntakeLine(food("рыба", "1", "06.03.2012")))
+        << true << date << QStringList{e}
+        << QList<FoodEntry>{food("овес"), food("рыба", "1", "06.03.2012")};
+    QTest::newRow("header shorter than 25 characters")
+        << lines({"Результаты тестирования", "", "Выявлен авитаминоз:", "", "Е (токоферол)", ""})
+        << false << QDate() << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("header date 31 February")
+        << lines({"Результаты тестирования 31.02.2012", "", "Выявлен авитаминоз:", "", "x", ""})
+        << false << QDate() << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("remark after the header date")
+        << lines({"Результаты тестирования 05.03.2012 после отпуска", "Источники:", "", "рис"})
+        << true << date << QStringList{} << QList<FoodEntry>{food("рис")};
+    QTest::newRow("equals sign shifts the date field")
+        << lines({"Дата=Результаты тестирования 05.03.2012", "Источники:", "", "рис"}) << false
+        << QDate() << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("date after the equals sign")
+        << lines({"Дата=тестирование проведено.05.03.2012", "Источники:", "", "рис"}) << true
+        << date << QStringList{} << QList<FoodEntry>{food("рис")};
+    QTest::newRow("header alone") << lines({"Результаты тестирования 05.03.2012"}) << true << date
+                                  << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("vitamin section without an empty line after it")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "",
+                  "Е (токоферол)"})
+        << false << date << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("vitamin heading on the last line")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:"}) << false << date
+        << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("vitamin section ending at the line below the heading")
+        << lines({"Результаты тестирования 05.03.2012", "Выявлен авитаминоз:", ""}) << false << date
+        << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("vitamin section first line empty")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "", "",
+                  "Е (токоферол)", "", "Источники:", "", "рис"})
+        << true << date << QStringList{"", e} << QList<FoodEntry>{food("рис")};
+    QTest::newRow("vitamin section first line empty, then the file ends")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "", ""}) << false
+        << date << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("line below the headings skipped whatever it holds")
+        << lines({"Результаты тестирования 05.03.2012", "Выявлен авитаминоз:", "В1 (тиамин)",
+                  "Е (токоферол)", "", "Источники:", "овес", "рыба"})
+        << true << date << QStringList{e} << QList<FoodEntry>{food("рыба")};
+    QTest::newRow("headings in capitals")
+        << lines({"Результаты тестирования 05.03.2012", "", "ВЫЯВЛЕН АВИТАМИНОЗ:", "",
+                  "Е (токоферол)", "", "ИСТОЧНИКИ:", "", "рыба"})
+        << true << date << QStringList{e} << QList<FoodEntry>{food("рыба")};
+    QTest::newRow("headings with a trailing space are absent")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз: ", "",
+                  "Е (токоферол)", "", "Источники: ", "", "рыба"})
+        << true << date << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("first of two headings")
+        << lines({"Результаты тестирования 05.03.2012", "Источники:", "", "рис", "",
+                  "Источники:", "", "рыба"})
+        << true << date << QStringList{} << QList<FoodEntry>{food("рис")};
+    QTest::newRow("food section stops at the first empty line")
+        << lines({"Результаты тестирования 05.03.2012", "Источники:", "", "рис", "", "рыба"})
+        << true << date << QStringList{} << QList<FoodEntry>{food("рис")};
+    QTest::newRow("food section running to the end of the file")
+        << lines({"Результаты тестирования 05.03.2012", "Источники:", "", "рис", "рыба"}) << true
+        << date << QStringList{} << QList<FoodEntry>{food("рис"), food("рыба")};
+    QTest::newRow("food heading on the last line")
+        << lines({"Результаты тестирования 05.03.2012", "", "Источники:"}) << true << date
+        << QStringList{} << QList<FoodEntry>{};
+    QTest::newRow("names outside the catalogues kept")
+        << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "", "Vitamin X",
+                  "", "Источники:", "", "Рыба", "(5,)"})
+        << true << date << QStringList{"Vitamin X"}
+        << QList<FoodEntry>{food("Рыба"), food("(5,)", "5")};
+}
+
+void TestJournalRead::journal() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, ok);
+    QFETCH(QDate, testDate);
+    QFETCH(QStringList, vitamins);
+    QFETCH(QList<FoodEntry>, foods);
+
+    const JournalRead read = ReadJournal(lines);
+    QCOMPARE(read.ok, ok);
+    QCOMPARE(read.testDate.has_value(), testDate.isValid());
+    if (testDate.isValid())
+        QCOMPARE(*read.testDate, testDate);
+    if (ok) {
+        QCOMPARE(read.vitamins, vitamins);
+        QCOMPARE(read.foods, foods);
+    }
+}
+
+void TestJournalRead::lineEndsReadAlike_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("foodRows");
+
+    // Результаты тестирования 05.03.2012 / Выявлен авитаминоз: / В1 (тиамин) / Источники: / рис
+    const QList<QByteArray> parts{
+        "\xd0\xe5\xe7\xf3\xeb\xfc\xf2\xe0\xf2\xfb \xf2\xe5\xf1\xf2\xe8\xf0\xee\xe2\xe0\xed\xe8\xff "
+        "05.03.2012",
+        "",
+        "\xc2\xfb\xff\xe2\xeb\xe5\xed \xe0\xe2\xe8\xf2\xe0\xec\xe8\xed\xee\xe7:",
+        "",
+        "\xc2"
+        "1 (\xf2\xe8\xe0\xec\xe8\xed)",
+        "",
+        "\xc8\xf1\xf2\xee\xf7\xed\xe8\xea\xe8:",
+        "",
+        "\xf0\xe8\xf1",
+        "\xf0\xe8\xf1"};
+
+    QTest::newRow("CR LF") << parts.join("\r\n") + "\r\n" << true << 2;
+    QTest::newRow("LF alone") << parts.join("\n") + "\n" << true << 2;
+    QTest::newRow("CR alone") << parts.join("\r") + "\r" << true << 2;
+    QTest::newRow("no end after the last line") << parts.join("\r\n") << true << 2;
+    QTest::newRow("byte 0 after the first food")
+        << parts.join("\r\n").insert(parts.join("\r\n").size() - 3, '\0') << true << 1;
+    QTest::newRow("byte 0 inside the vitamin section")
+        << parts.mid(0, 5).join("\r\n") + QByteArray(1, '\0') + "\r\n\r\n"
+        << false << 0;
+}
+
+void TestJournalRead::lineEndsReadAlike() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QFETCH(int, foodRows);
+
+    const JournalRead read = ReadJournal(DecodeLines(bytes));
+    QCOMPARE(read.ok, ok);
+    if (!ok)
+        return;
+    QCOMPARE(read.testDate, QDate(2012, 3, 5));
+    QCOMPARE(read.vitamins, QStringList{QStringLiteral("В1 (тиамин)")});
+    QCOMPARE(read.foods.size(), foodRows);
+    for (const FoodEntry& row : read.foods)
+        QCOMPARE(row, food("рис"));
+}
+
+void TestJournalRead::dayLabel_data() {
+    QTest::addColumn<QDate>("testDate");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("day of the test") << QDate(2012, 3, 5) << QDate(2012, 3, 5) << "1й день";
+    QTest::newRow("day after") << QDate(2012, 3, 5) << QDate(2012, 3, 6) << "2й день";
+    QTest::newRow("ninth day after") << QDate(2012, 3, 5) << QDate(2012, 3, 14) << "10й день";
+    QTest::newRow("day before the test") << QDate(2012, 3, 5) << QDate(2012, 3, 4) << "0й день";
+    QTest::newRow("two days before") << QDate(2012, 3, 5) << QDate(2012, 3, 3) << "-1й день";
+    QTest::newRow("across a leap day") << QDate(2012, 2, 28) << QDate(2012, 3, 1) << "3й день";
+    QTest::newRow("a year later") << QDate(2012, 3, 5) << QDate(2013, 3, 5) << "366й день";
+}
+
+void TestJournalRead::dayLabel() {
+    QFETCH(QDate, testDate);
+    QFETCH(QDate, today);
+    QFETCH(QString, label);
+    QCOMPARE(DayLabel(DietDay(testDate, today)), label);
+}
+
+QTEST_GUILESS_MAIN(TestJournalRead)
+#include "tst_journalread.moc"

@@ -1,0 +1,132 @@
+// The detected vitamins of a test and the alphabetical union of their food sources.
+#include "test/testresult.h"
+
+#include "knowledge/sources.h"
+#include "knowledge/symptoms.h"
+
+#include <QTest>
+
+namespace {
+
+ScoreVector detecting(const QList<VitaminId>& vitamins) {
+    ScoreVector scores;
+    for (VitaminId id : vitamins)
+        scores.add(id, DetectionThreshold(id) + 1);
+    return scores;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ScoreVector)
+Q_DECLARE_METATYPE(QList<VitaminId>)
+
+class TestTestResult : public QObject {
+    Q_OBJECT
+
+private slots:
+    void result_data();
+    void result();
+    void foodsAreTheSortedUnionOfSources_data();
+    void foodsAreTheSortedUnionOfSources();
+};
+
+void TestTestResult::result_data() {
+    QTest::addColumn<ScoreVector>("scores");
+    QTest::addColumn<QStringList>("vitamins");
+    QTest::addColumn<QStringList>("foods");
+
+    QTest::newRow("nothing detected") << ScoreVector() << QStringList{} << QStringList{};
+    QTest::newRow("E and B12 of the example")
+        << detecting({VitaminId::B12, VitaminId::E})
+        << QStringList{QStringLiteral("Е (токоферол)"), QStringLiteral("В12 (цианокобаламин)")}
+        << QStringList{QStringLiteral("арахис"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("капуста морская"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("молочные продукты"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("растительные масла"),
+                       QStringLiteral("рыба"),
+                       QStringLiteral("шиповник")};
+    QTest::newRow("B12, B9 and D share fish and dairy once")
+        << detecting({VitaminId::D, VitaminId::B9, VitaminId::B12})
+        << QStringList{QStringLiteral("В12 (цианокобаламин)"),
+                       QStringLiteral("B9 (фолиевая кислота)"), QStringLiteral("D (кальциферол)")}
+        << QStringList{QStringLiteral("абрикосы"),
+                       QStringLiteral("арахис"),
+                       QStringLiteral("бананы"),
+                       QStringLiteral("бобовые"),
+                       QStringLiteral("грецкие орехи"),
+                       QStringLiteral("гречневая крупа"),
+                       QStringLiteral("грибы"),
+                       QStringLiteral("дыня"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("капуста морская"),
+                       QStringLiteral("крапива"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("молочные продукты"),
+                       QStringLiteral("морковь"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("отруби"),
+                       QStringLiteral("петрушка"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("рыба"),
+                       QStringLiteral("тыква"),
+                       QStringLiteral("финики"),
+                       QStringLiteral("фундук"),
+                       QStringLiteral("цитрусовые")};
+    QTest::newRow("H reported after E")
+        << detecting({VitaminId::H, VitaminId::E})
+        << QStringList{QStringLiteral("Е (токоферол)"), QStringLiteral("Н (биотин)")}
+        << QStringList{QStringLiteral("арахис"),
+                       QStringLiteral("бобовые"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("растительные масла"),
+                       QStringLiteral("томаты"),
+                       QStringLiteral("шиповник"),
+                       QStringLiteral("шпинат")};
+}
+
+void TestTestResult::result() {
+    QFETCH(ScoreVector, scores);
+    QFETCH(QStringList, vitamins);
+    QFETCH(QStringList, foods);
+    const TestResult result = BuildResult(scores);
+    QCOMPARE(result.vitamins, vitamins);
+    QCOMPARE(result.foods, foods);
+}
+
+void TestTestResult::foodsAreTheSortedUnionOfSources_data() {
+    QTest::addColumn<QList<VitaminId>>("detected");
+
+    QTest::newRow("every vitamin") << QList<VitaminId>(AllVitamins.begin(), AllVitamins.end());
+    QTest::newRow("C and K") << QList<VitaminId>{VitaminId::C, VitaminId::K};
+    QTest::newRow("B1 alone") << QList<VitaminId>{VitaminId::B1};
+}
+
+void TestTestResult::foodsAreTheSortedUnionOfSources() {
+    QFETCH(QList<VitaminId>, detected);
+    const TestResult result = BuildResult(detecting(detected));
+
+    QStringList expected;
+    for (VitaminId id : detected) {
+        for (const QString& food : VitaminSources(id)) {
+            if (!expected.contains(food))
+                expected.append(food);
+        }
+    }
+    QCOMPARE(result.foods.size(), expected.size());
+    for (qsizetype at = 0; at < result.foods.size(); ++at) {
+        QVERIFY2(expected.contains(result.foods.at(at)), qPrintable(result.foods.at(at)));
+        if (at > 0)
+            QVERIFY(QString::compare(result.foods.at(at - 1), result.foods.at(at),
+                                     Qt::CaseInsensitive) < 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestTestResult)
+#include "tst_testresult.moc"
