@@ -1,0 +1,55 @@
+// Helpers shared by the knowledge base suites: metatypes, readable score vectors, encodings.
+#pragma once
+
+#include "knowledge/scorevector.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QStringEncoder>
+#include <QTest>
+
+#include <initializer_list>
+#include <utility>
+
+Q_DECLARE_METATYPE(VitaminId)
+Q_DECLARE_METATYPE(ScoreVector)
+
+inline const char* codeOf(VitaminId id) {
+    static const char* const codes[VitaminCount] = {"E", "B12", "H",  "B9", "B6", "B5", "B1",
+                                                    "C", "PP",  "B2", "D",  "K",  "A"};
+    return codes[indexOf(id)];
+}
+
+// QCOMPARE prints score vectors through this, so a failure shows every counter.
+inline char* toString(const ScoreVector& scores) {
+    QByteArray text;
+    for (VitaminId id : AllVitamins)
+        text += QByteArray(codeOf(id)) + '=' + QByteArray::number(scores[id]) + ' ';
+    return qstrdup(text.trimmed().constData());
+}
+
+inline char* toString(VitaminId id) {
+    return qstrdup(codeOf(id));
+}
+
+// A score vector with the given counters and every other counter at 0.
+inline ScoreVector scoresOf(std::initializer_list<std::pair<VitaminId, int>> counters) {
+    ScoreVector scores;
+    for (const auto& [id, value] : counters)
+        scores.add(id, static_cast<std::uint64_t>(value));
+    return scores;
+}
+
+// The bytes a text takes in results files.
+inline QByteArray windows1251(const QString& text) {
+    QStringEncoder encoder("windows-1251");
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.isValid() || encoder.hasError())
+        return {};
+    return bytes;
+}
+
+inline bool isCyrillicLetter(QChar c) {
+    return c.isLetter() && c.unicode() >= 0x0400 && c.unicode() <= 0x04FF;
+}
