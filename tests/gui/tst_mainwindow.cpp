@@ -1,0 +1,760 @@
+// Window tests of the main window at start: layout, look, menu, focus order and the symptom list.
+#include "Unit1.h"
+#include "fixtures.h"
+#include "knowledge/symptoms.h"
+#include "reportlist.h"
+#include "scripted.h"
+#include "symptomlist.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+namespace {
+
+const QString IntroText = QStringLiteral(
+    "Данный тест предназначен для выявления авитаминоза и недостающего для Вашего организма "
+    "питания с помощью симптоматического анализа.");
+
+const QStringList TestPageNames = {
+    QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Memo1"),
+    QStringLiteral("Memo2"),  QStringLiteral("cb"),     QStringLiteral("b1"),
+    QStringLiteral("b2"),     QStringLiteral("b3"),     QStringLiteral("Button5")};
+const QStringList DietPageNames = {
+    QStringLiteral("LV"),      QStringLiteral("b4"),      QStringLiteral("b5"),
+    QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("b6"),
+    QStringLiteral("LV1"),     QStringLiteral("Button4"), QStringLiteral("Button3"),
+    QStringLiteral("Panel3"),  QStringLiteral("st2"),     QStringLiteral("Panel4"),
+    QStringLiteral("st1")};
+
+// A main window on scripted edges, shown and found by the names of its controls.
+struct Window {
+    TestPlatform p;
+    TForm1 w{p.platform()};
+
+    template <class T = QWidget> T* get(const QString& name) const {
+        T* widget = w.centralWidget()->findChild<T*>(name);
+        if (!widget)
+            qFatal("the main window has no control %s", qPrintable(name));
+        return widget;
+    }
+    SymptomList* cb() const { return get<SymptomList>(QStringLiteral("cb")); }
+    QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
+    QAction* action(const QString& name) const {
+        auto* action = w.findChild<QAction*>(name);
+        if (!action)
+            qFatal("the main window has no menu command %s", qPrintable(name));
+        return action;
+    }
+};
+
+QString captionOf(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+        return memo->toPlainText();
+    return QString();
+}
+
+// Everything a user can see or change of one page, one control a line.
+QStringList pageState(const Window& window, const QStringList& names) {
+    QStringList state;
+    for (const QString& name : names) {
+        const QWidget* widget = window.get(name);
+        state.append(QStringLiteral("%1 hidden=%2 enabled=%3 [%4]")
+                         .arg(name)
+                         .arg(widget->isHidden())
+                         .arg(widget->isEnabled())
+                         .arg(captionOf(widget)));
+        if (const auto* list = qobject_cast<const SymptomList*>(widget)) {
+            QString flags;
+            for (int i = 0; i < list->count(); ++i)
+                flags += QStringLiteral("%1%2 ").arg(list->isTicked(i) ? 'x' : '-',
+                                                     list->isItemEnabled(i) ? '+' : '#');
+            state.append(QStringLiteral("cb items %1 selected=%2 current=%3 scroll=%4")
+                             .arg(flags)
+                             .arg(list->selectedIndex())
+                             .arg(list->currentRow())
+                             .arg(list->verticalScrollBar()->value()));
+        }
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
+            state.append(
+                QStringLiteral("%1 scrollbar=%2").arg(name).arg(memo->verticalScrollBarPolicy()));
+        if (const auto* report = qobject_cast<const ReportList*>(widget)) {
+            for (int i = 0; i < report->rowCount(); ++i) {
+                const QTreeWidgetItem* row = report->row(i);
+                QStringList cells;
+                for (int c = 0; c < report->columnCount(); ++c)
+                    cells.append(row->text(c));
+                state.append(QStringLiteral("%1 row %2 [%3] colour=%4 selected=%5")
+                                 .arg(name)
+                                 .arg(i)
+                                 .arg(cells.join(QLatin1Char('|')))
+                                 .arg(ReportList::rowColour(row), 6, 16, QLatin1Char('0'))
+                                 .arg(row->isSelected()));
+            }
+        }
+    }
+    return state;
+}
+
+QModelIndex itemIndex(SymptomList* list, int row) {
+    return list->model()->index(row, 0);
+}
+
+// The item's check box as the style lays it out for the view.
+QRect checkBoxRect(SymptomList* list, int row) {
+    const QModelIndex index = itemIndex(list, row);
+    list->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    option.index = index;
+    option.rect = list->visualRect(index);
+    option.font = list->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+    option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(icon, icon);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.checkState = index.data(Qt::CheckStateRole).value<Qt::CheckState>();
+    option.text = index.data().toString();
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+}
+
+// A point on the item's text, well clear of its check box.
+QPoint textPoint(SymptomList* list, int row) {
+    const QModelIndex index = itemIndex(list, row);
+    list->scrollTo(index);
+    return list->visualRect(index).center();
+}
+
+void clickCheckBox(SymptomList* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxRect(list, row).center());
+}
+
+void clickText(SymptomList* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, textPoint(list, row));
+}
+
+// The darkest grey level in a part of the picture: the colour of the text drawn there.
+int darkestGrey(const QImage& image, const QRect& area) {
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = qMin(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// Clicks a command of the menu bar; false when the click did not reach the command.
+bool clickMenu(Window& window, const QString& name) {
+    QMenuBar* bar = window.w.menuBar();
+    QAction* action = window.action(name);
+    QSignalSpy triggered(action, &QAction::triggered);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    return triggered.count() == 1;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initialControls_data();
+    void initialControls();
+    void stackingOrder_data();
+    void stackingOrder();
+    void windowIsFixedWithoutMaximise();
+    void upperBoxMatchesList();
+    void menuCaptions();
+    void fonts_data();
+    void fonts();
+    void colours_data();
+    void colours();
+    void tabOrder_data();
+    void tabOrder();
+    void tabWalksTheShownControls();
+    void buttonsShowHand();
+    void symptomListHoldsTheCatalogue_data();
+    void symptomListHoldsTheCatalogue();
+    void symptomListRows();
+    void clicksOnEnabledItems();
+    void disabledItemsCannotBeToggled();
+    void disabledItemsAreGreyed();
+    void testMenuOnTestPageChangesNothing();
+    void switchingKeepsTestPage();
+    void switchingKeepsDietPage();
+};
+
+void TestMainWindow::initialControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    const QString client = QStringLiteral("client");
+    const QString p1 = QStringLiteral("Panel1");
+    const QString p2 = QStringLiteral("Panel2");
+    auto row = [](const char* name, const QString& parent, QRect geometry, const QString& caption,
+                  bool hidden, bool visible, bool enabled) {
+        QTest::newRow(name) << QString::fromLatin1(name) << parent << geometry << caption << hidden
+                            << visible << enabled;
+    };
+    row("Panel1", client, {8, 8, 506, 465}, {}, false, true, true);
+    row("Panel2", client, {8, 8, 506, 465}, {}, true, false, true);
+
+    row("Label1", p1, {8, 24, 209, 17}, QStringLiteral("Симптомы:"), true, false, true);
+    row("Label2", p1, {8, 224, 209, 17}, QStringLiteral("Справка"), true, false, true);
+    row("Memo1", p1, {8, 48, 488, 156}, IntroText, false, true, true);
+    row("Memo2", p1, {8, 248, 488, 160}, {}, true, false, true);
+    row("cb", p1, {8, 48, 489, 156}, {}, true, false, true);
+    row("b1", p1, {128, 416, 113, 33}, QStringLiteral("Продолжить"), false, true, false);
+    row("b2", p1, {248, 416, 113, 33}, QStringLiteral("Подтвердить"), false, true, false);
+    row("b3", p1, {368, 416, 129, 33}, QStringLiteral("Сохранить в файл"), false, true, false);
+    row("Button5", p1, {8, 416, 113, 33}, QStringLiteral("Начать тест"), false, true, true);
+
+    // The diet page is hidden, so none of its controls can be seen yet.
+    row("LV", p2, {8, 48, 489, 153}, {}, false, false, true);
+    row("b4", p2, {8, 8, 145, 33}, QStringLiteral("Загрузить данные"), false, false, true);
+    row("b5", p2, {208, 208, 137, 33}, QStringLiteral("Отметить"), true, false, true);
+    row("Button1", p2, {160, 416, 185, 33}, QStringLiteral("Сохранить"), false, false, false);
+    row("Button2", p2, {352, 208, 145, 33}, QStringLiteral("Сортировать"), false, false, true);
+    row("b6", p2, {160, 208, 41, 33}, QStringLiteral("-1"), true, false, true);
+    row("LV1", p2, {8, 248, 489, 160}, {}, false, false, true);
+    row("Button4", p2, {8, 416, 145, 33}, QStringLiteral("Сравнить"), false, false, true);
+    row("Button3", p2, {352, 416, 145, 33}, QStringLiteral("Закрыть"), false, false, true);
+    row("Panel3", p2, {160, 8, 337, 33}, {}, false, false, true);
+    row("st2", QStringLiteral("Panel3"), {2, 2, 331, 27}, {}, false, false, true);
+    row("Panel4", p2, {8, 208, 145, 33}, {}, false, false, true);
+    row("st1", QStringLiteral("Panel4"), {2, 2, 139, 27}, {}, false, false, true);
+}
+
+void TestMainWindow::initialControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(bool, hidden);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+
+    const QWidget* widget = window.get(name);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(captionOf(widget), caption);
+    QCOMPARE(widget->isHidden(), hidden);
+    QCOMPARE(widget->isVisibleTo(&window.w), visible);
+    QCOMPARE(widget->isEnabled(), enabled);
+    QVERIFY(window.p.messages.informed.isEmpty());
+    QVERIFY(window.p.messages.errors.isEmpty());
+}
+
+void TestMainWindow::stackingOrder_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("bottomToTop");
+
+    QTest::newRow("pages") << QStringLiteral("client")
+                           << QStringList{QStringLiteral("Panel1"), QStringLiteral("Panel2")};
+    QTest::newRow("test page") << QStringLiteral("Panel1") << TestPageNames;
+    QTest::newRow("diet page") << QStringLiteral("Panel2")
+                               << QStringList{QStringLiteral("LV"),      QStringLiteral("b4"),
+                                              QStringLiteral("b5"),      QStringLiteral("Button1"),
+                                              QStringLiteral("Button2"), QStringLiteral("b6"),
+                                              QStringLiteral("LV1"),     QStringLiteral("Button4"),
+                                              QStringLiteral("Button3"), QStringLiteral("Panel3"),
+                                              QStringLiteral("Panel4")};
+}
+
+void TestMainWindow::stackingOrder() {
+    QFETCH(QString, parent);
+    QFETCH(QStringList, bottomToTop);
+
+    Window window;
+    const QWidget* container =
+        parent == QLatin1String("client") ? window.w.centralWidget() : window.get(parent);
+    QCOMPARE(container->objectName(), parent);
+    QStringList children;
+    for (const QObject* child : container->children())
+        if (child->isWidgetType() && bottomToTop.contains(child->objectName()))
+            children.append(child->objectName());
+    QCOMPARE(children, bottomToTop);
+}
+
+void TestMainWindow::windowIsFixedWithoutMaximise() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+
+    QCOMPARE(window.w.windowTitle(), QStringLiteral("Велунар"));
+    QCOMPARE(window.w.centralWidget()->objectName(), QStringLiteral("client"));
+    QCOMPARE(window.w.centralWidget()->size(), QSize(520, 482));
+    QCOMPARE(window.w.centralWidget()->geometry().top(),
+             window.w.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(window.w.minimumSize(), window.w.maximumSize());
+    QCOMPARE(window.w.size(), window.w.minimumSize());
+
+    const Qt::WindowFlags flags = window.w.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+
+    // A resize request, as the window manager would send one, does not change the window.
+    const QSize before = window.w.size();
+    window.w.resize(before + QSize(100, 80));
+    QCOMPARE(window.w.size(), before);
+    window.w.showMaximized();
+    QTRY_COMPARE(window.w.centralWidget()->size(), QSize(520, 482));
+}
+
+void TestMainWindow::upperBoxMatchesList() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+
+    auto* memo1 = window.get<QPlainTextEdit>(QStringLiteral("Memo1"));
+    auto* memo2 = window.get<QPlainTextEdit>(QStringLiteral("Memo2"));
+    QCOMPARE(window.cb()->height(), 156);
+    QCOMPARE(memo1->height(), window.cb()->height());
+    QCOMPARE(memo1->pos(), window.cb()->pos());
+    QCOMPARE(memo1->toPlainText(), IntroText);
+    QCOMPARE(memo1->document()->blockCount(), 1);
+
+    QVERIFY(memo1->isReadOnly());
+    QVERIFY(memo2->isReadOnly());
+    QCOMPARE(memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    // Typing into the upper box changes nothing.
+    memo1->setFocus();
+    QTest::keyClicks(memo1, QStringLiteral("abc"));
+    QTest::keyClick(memo1, Qt::Key_Delete);
+    QTest::keyClick(memo1, Qt::Key_Backspace);
+    QCOMPARE(memo1->toPlainText(), IntroText);
+}
+
+void TestMainWindow::menuCaptions() {
+    Window window;
+    const QList<QAction*> actions = window.w.menuBar()->actions();
+    QStringList captions;
+    QStringList names;
+    for (const QAction* action : actions) {
+        captions.append(action->text());
+        names.append(action->objectName());
+        QVERIFY2(!action->menu(), qPrintable(action->objectName()));
+        QVERIFY(action->isVisible());
+        QVERIFY(action->isEnabled());
+    }
+    QCOMPARE(captions, (QStringList{QStringLiteral("Тест   "), QStringLiteral("Рацион питания"),
+                                    QStringLiteral("о программе")}));
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("N1"), QStringLiteral("N3"), QStringLiteral("N2")}));
+}
+
+void TestMainWindow::fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    const QString times = QStringLiteral("Times New Roman");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    auto row = [](const char* name, const QString& family, int size, bool bold, bool italic) {
+        QTest::newRow(name) << QString::fromLatin1(name) << family << size << bold << italic;
+    };
+    row("Form1", times, 13, false, false);
+    row("Label1", times, 16, true, false);
+    row("Label2", times, 16, true, false);
+    row("Memo1", times, 16, false, false);
+    row("Memo2", times, 13, false, false);
+    row("cb", times, 16, false, false);
+    row("b1", times, 13, false, false);
+    row("Button5", times, 13, false, false);
+    row("LV", times, 13, false, false);
+    row("b4", times, 13, false, false);
+    row("b5", sans, 11, false, false);
+    row("b6", sans, 11, true, false);
+    row("Button3", times, 13, false, false);
+    row("st1", times, 16, false, true);
+    row("st2", times, 16, false, true);
+}
+
+void TestMainWindow::fonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    Window window;
+    const QWidget* widget = name == QLatin1String("Form1") ? &window.w : window.get(name);
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
+
+void TestMainWindow::colours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor skyBlue(166, 202, 240);
+    const QColor cream(255, 251, 240);
+    const QColor lime(0, 255, 0);
+    const QColor grey(128, 128, 128);
+    auto row = [](const char* tag, const char* name, QPalette::ColorRole role, QColor colour) {
+        QTest::newRow(tag) << QString::fromLatin1(name) << role << colour;
+    };
+    row("window background", "client", QPalette::Window, skyBlue);
+    row("test page", "Panel1", QPalette::Window, skyBlue);
+    row("diet page", "Panel2", QPalette::Window, skyBlue);
+    row("upper box", "Memo1", QPalette::Base, cream);
+    row("lower box", "Memo2", QPalette::Base, cream);
+    row("Label1 text", "Label1", QPalette::WindowText, grey);
+    row("Label2 text", "Label2", QPalette::WindowText, grey);
+    row("file name box", "Panel3", QPalette::Window, cream);
+    row("day box", "Panel4", QPalette::Window, cream);
+    row("file name text", "st2", QPalette::WindowText, lime);
+    row("day text", "st1", QPalette::WindowText, lime);
+}
+
+void TestMainWindow::colours() {
+    QFETCH(QString, name);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, colour);
+
+    Window window;
+    const QWidget* widget =
+        name == QLatin1String("client") ? window.w.centralWidget() : window.get(name);
+    QCOMPARE(widget->objectName(), name);
+    QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
+    QCOMPARE(widget->palette().color(QPalette::Inactive, role), colour);
+    // A background colour shows only when the widget paints its background.
+    if (role == QPalette::Window)
+        QVERIFY(widget->autoFillBackground());
+}
+
+void TestMainWindow::tabOrder_data() {
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("test page") << QStringList{QStringLiteral("cb"), QStringLiteral("b1"),
+                                              QStringLiteral("b2"), QStringLiteral("b3"),
+                                              QStringLiteral("Button5")};
+    QTest::newRow("diet page") << QStringList{
+        QStringLiteral("LV"),      QStringLiteral("b4"),      QStringLiteral("b5"),
+        QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("Button3"),
+        QStringLiteral("b6"),      QStringLiteral("LV1"),     QStringLiteral("Button4")};
+}
+
+void TestMainWindow::tabOrder() {
+    QFETCH(QStringList, order);
+
+    Window window;
+    QWidget* first = window.get(order.first());
+    QStringList chain;
+    QWidget* widget = first;
+    do {
+        if (order.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+            chain.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(chain, order);
+
+    for (const QString& name : order)
+        QVERIFY2(window.get(name)->focusPolicy() & Qt::TabFocus, qPrintable(name));
+    for (const char* name : {"Memo1", "Memo2"})
+        QVERIFY2(!(window.get(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus), name);
+}
+
+void TestMainWindow::tabWalksTheShownControls() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    window.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.w));
+
+    // While ticking, the list, "Продолжить" and "Начать тест" are the only controls to reach.
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    window.cb()->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), window.cb());
+    QStringList walk;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walk.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(walk,
+             (QStringList{QStringLiteral("b1"), QStringLiteral("Button5"), QStringLiteral("cb")}));
+}
+
+void TestMainWindow::buttonsShowHand() {
+    Window window;
+    const QList<QPushButton*> buttons = window.w.centralWidget()->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 11);
+    for (const QPushButton* button : buttons) {
+        QVERIFY2(button->testAttribute(Qt::WA_SetCursor), qPrintable(button->objectName()));
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+void TestMainWindow::symptomListHoldsTheCatalogue_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("first") << 0 << QStringLiteral("Беспокойство");
+    QTest::newRow("trailing blank kept") << 13 << QStringLiteral("Галлюцинации ");
+    QTest::newRow("starred") << 34 << QStringLiteral("Малокровие (анемия) *");
+    QTest::newRow("plain") << 35 << QStringLiteral("Мышечная дистрофия");
+    QTest::newRow("star before letter") << 71 << QStringLiteral("Себорейный дерматит *");
+    QTest::newRow("after the starred twin")
+        << 72 << QStringLiteral("Себорейный дерматит носа, губных складок");
+    QTest::newRow("trailing blank near the end")
+        << 89 << QStringLiteral("Трещины на коже и воспаления ");
+    QTest::newRow("last") << 95
+                          << QStringLiteral(
+                                 "Язвенная болезнь желудка и двенадцатиперстной кишки *");
+}
+
+void TestMainWindow::symptomListHoldsTheCatalogue() {
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    Window window;
+    SymptomList* list = window.cb();
+    QCOMPARE(list->count(), 96);
+    QCOMPARE(list->item(index)->text(), text);
+}
+
+void TestMainWindow::symptomListRows() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    SymptomList* list = window.cb();
+    QTRY_VERIFY(list->isVisible());
+
+    QCOMPARE(list->count(), 96);
+    for (int i = 0; i < list->count(); ++i) {
+        QCOMPARE(list->item(i)->text(), SymptomCatalogue().at(i));
+        QVERIFY(!list->isTicked(i));
+        QVERIFY(list->isItemEnabled(i));
+        QVERIFY(list->item(i)->data(Qt::CheckStateRole).isValid());
+    }
+    QCOMPARE(list->visualRect(itemIndex(list, 0)).height(), 19);
+    QCOMPARE(list->visualRect(itemIndex(list, 95)).height(), 19);
+    // Eight whole rows show; the frame is the style's, so a sliver of a ninth may too.
+    QCOMPARE(list->viewport()->height() / 19, 8);
+    QCOMPARE(list->indexAt(QPoint(5, 7 * 19 + 1)).row(), 7);
+    QCOMPARE(list->selectedIndex(), -1);
+}
+
+void TestMainWindow::clicksOnEnabledItems() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    SymptomList* list = window.cb();
+    QTRY_VERIFY(list->isVisible());
+
+    const QRect box = checkBoxRect(list, 2);
+    QVERIFY(!box.isEmpty());
+    QVERIFY(list->visualRect(itemIndex(list, 2)).contains(box));
+    QVERIFY(!box.contains(textPoint(list, 2)));
+
+    clickCheckBox(list, 2);
+    QVERIFY(list->isTicked(2));
+    clickCheckBox(list, 2);
+    QVERIFY(!list->isTicked(2));
+
+    clickText(list, 4);
+    QCOMPARE(list->selectedIndex(), 4);
+    QVERIFY(!list->isTicked(4));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(list->isTicked(4));
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!list->isTicked(4));
+
+    // A check box far down the list is reached after scrolling to it.
+    clickCheckBox(list, 90);
+    QVERIFY(list->isTicked(90));
+    QCOMPARE(list->tickedFlags().count(true), 1);
+}
+
+void TestMainWindow::disabledItemsCannotBeToggled() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    SymptomList* list = window.cb();
+    QTRY_VERIFY(list->isVisible());
+
+    // "Мышечная дистрофия" alone finds vitamin E, so "Продолжить" greys out every other item.
+    clickCheckBox(list, 35);
+    QVERIFY(list->isTicked(35));
+    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
+    QVERIFY(!list->isItemEnabled(34));
+    QVERIFY(list->isItemEnabled(35));
+
+    clickCheckBox(list, 34);
+    QVERIFY(!list->isTicked(34));
+    clickText(list, 34);
+    QCOMPARE(list->selectedIndex(), 34);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!list->isTicked(34));
+    QCOMPARE(list->selectedIndex(), 34);
+
+    // The ticked item stays enabled and can be unticked and ticked again.
+    clickCheckBox(list, 35);
+    QVERIFY(!list->isTicked(35));
+    clickText(list, 35);
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(list->isTicked(35));
+    QCOMPARE(list->tickedFlags().count(true), 1);
+    QVERIFY(window.p.messages.informed.isEmpty());
+}
+
+void TestMainWindow::disabledItemsAreGreyed() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    SymptomList* list = window.cb();
+    QTRY_VERIFY(list->isVisible());
+    clickCheckBox(list, 35);
+    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
+    // Select an item out of sight, so that neither compared row is drawn as selected.
+    clickText(list, 90);
+    list->scrollTo(itemIndex(list, 35), QAbstractItemView::PositionAtTop);
+
+    const QImage image = list->viewport()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    auto textArea = [&](int row) {
+        const QRect item = list->visualRect(itemIndex(list, row));
+        const QRect box = checkBoxRect(list, row);
+        const QRect area(box.right() + 4, item.top() + 2, item.width() / 2, item.height() - 4);
+        return QRect((area.topLeft() * ratio), (area.size() * ratio));
+    };
+    const int enabledInk = darkestGrey(image, textArea(35));
+    const int disabledInk = darkestGrey(image, textArea(36));
+    QVERIFY2(enabledInk < 100, qPrintable(QString::number(enabledInk)));
+    QVERIFY2(disabledInk > enabledInk + 60,
+             qPrintable(QStringLiteral("%1 vs %2").arg(disabledInk).arg(enabledInk)));
+}
+
+void TestMainWindow::testMenuOnTestPageChangesNothing() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    clickCheckBox(window.cb(), 35);
+    clickText(window.cb(), 40);
+
+    const QStringList testPage = pageState(window, TestPageNames);
+    const QStringList dietPage = pageState(window, DietPageNames);
+    QVERIFY(clickMenu(window, QStringLiteral("N1")));
+    QCOMPARE(pageState(window, TestPageNames), testPage);
+    QCOMPARE(pageState(window, DietPageNames), dietPage);
+    QVERIFY(window.get(QStringLiteral("Panel1"))->isVisible());
+    QVERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
+    QVERIFY(window.p.messages.informed.isEmpty());
+    QVERIFY(window.p.messages.errors.isEmpty());
+}
+
+void TestMainWindow::switchingKeepsTestPage() {
+    Window window;
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    SymptomList* list = window.cb();
+
+    // Narrowed: two ticks, one of them taken back, another item selected.
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    clickCheckBox(list, 35);
+    clickCheckBox(list, 95);
+    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
+    clickCheckBox(list, 35);
+    clickText(list, 60);
+    const QStringList before = pageState(window, TestPageNames);
+
+    QVERIFY(clickMenu(window, QStringLiteral("N3")));
+    QTRY_VERIFY(window.get(QStringLiteral("Panel2"))->isVisible());
+    QCOMPARE(pageState(window, TestPageNames), before);
+
+    QVERIFY(clickMenu(window, QStringLiteral("N1")));
+    QTRY_VERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
+    QCOMPARE(pageState(window, TestPageNames), before);
+    QVERIFY(list->isVisible());
+    QVERIFY(!window.button(QStringLiteral("b1"))->isEnabled());
+    QVERIFY(window.button(QStringLiteral("b2"))->isEnabled());
+    QVERIFY(!list->isTicked(35));
+    QVERIFY(list->isTicked(95));
+    QCOMPARE(list->selectedIndex(), 60);
+
+    // No journal was remembered, so opening the diet page asked and read nothing.
+    QVERIFY(window.p.messages.informed.isEmpty());
+    QVERIFY(window.p.messages.errors.isEmpty());
+    QCOMPARE(window.p.dialogs.openRuns, 0);
+    QVERIFY(window.p.allAnswersUsed());
+}
+
+void TestMainWindow::switchingKeepsDietPage() {
+    Window window;
+    const QString journal = window.p.path(QStringLiteral("journal.txt"));
+    QVERIFY(Fixtures::writeLines(journal, Fixtures::exampleResult()));
+    window.p.setting->write(journal);
+    window.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+
+    window.action(QStringLiteral("N3"))->trigger();
+    auto* foods = window.get<ReportList>(QStringLiteral("LV"));
+    QCOMPARE(foods->rowCount(), 10);
+    QCOMPARE(window.get<QLabel>(QStringLiteral("st2"))->text(), QStringLiteral("journal.txt"));
+    foods->setCurrentItem(foods->row(3));
+    QVERIFY(window.get(QStringLiteral("b5"))->isVisible());
+    const QStringList dietPage = pageState(window, DietPageNames);
+
+    window.action(QStringLiteral("N1"))->trigger();
+    QVERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
+    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
+    clickCheckBox(window.cb(), 35);
+    const QStringList testPage = pageState(window, TestPageNames);
+
+    // The remembered journal changed meanwhile: the open page is shown, not reloaded.
+    QVERIFY(Fixtures::writeBytes(journal, QByteArrayLiteral("changed\r\n")));
+    window.action(QStringLiteral("N3"))->trigger();
+    QVERIFY(window.get(QStringLiteral("Panel2"))->isVisible());
+    QCOMPARE(pageState(window, DietPageNames), dietPage);
+    QCOMPARE(pageState(window, TestPageNames), testPage);
+
+    QVERIFY(window.p.messages.informed.isEmpty());
+    QVERIFY(window.p.messages.errors.isEmpty());
+    QVERIFY(window.p.allAnswersUsed());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
