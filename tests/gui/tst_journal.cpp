@@ -1,0 +1,424 @@
+// Window tests of the diet page's journal loading, the remembered journal and closing.
+#include "tst_dietpage.h"
+
+#include <QDir>
+
+#include <memory>
+
+using namespace DietPage;
+
+namespace {
+
+const QString ExampleName = QStringLiteral("Тест Велунар.doc");
+
+// The example with "рыба" marked once on 05.03.2012, as the save writes it.
+QStringList exampleWithFishMarked() {
+    return exampleJournal({{QStringLiteral("рыба"), {QStringLiteral("1"), "05.03.2012"}}});
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadShowsJournal_data();
+    void loadShowsJournal();
+    void firstRunShowsEmptyPage();
+    void rememberedJournalReopensInNextWindow();
+    void deletedRememberedFileLoadsNothing();
+    void loadWithUnsavedMarks_data();
+    void loadWithUnsavedMarks();
+    void closeWithUnsavedMarks_data();
+    void closeWithUnsavedMarks();
+    void loadFailureEmptiesThePage_data();
+    void loadFailureEmptiesThePage();
+    void unreadableChosenFileKeepsThePreviousJournal_data();
+    void unreadableChosenFileKeepsThePreviousJournal();
+};
+
+void TestJournal::loadShowsJournal_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("dayLabel");
+    QTest::newRow("on the day of the test") << QDate(2012, 3, 5) << QStringLiteral("1й день");
+    QTest::newRow("nine days later") << QDate(2012, 3, 14) << QStringLiteral("10й день");
+    QTest::newRow("a day before the test") << QDate(2012, 3, 4) << QStringLiteral("0й день");
+}
+
+void TestJournal::loadShowsJournal() {
+    QFETCH(QDate, today);
+    QFETCH(QString, dayLabel);
+    TestPlatform platform;
+    platform.clock.date = today;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+
+    w.load(path);
+
+    QCOMPARE(w.form.journalPath(), path);
+    QCOMPARE(w.st2->text(), ExampleName);
+    QCOMPARE(w.st1->text(), dayLabel);
+    QCOMPARE(Window::texts(w.LV, 0), exampleFoods());
+    QCOMPARE(Window::texts(w.LV, 1), QStringList(10, QStringLiteral("0")));
+    QCOMPARE(Window::texts(w.LV, 2), QStringList(10, QString()));
+    QCOMPARE(Window::colours(w.LV), QList<RowColour>(10, White));
+    QCOMPARE(Window::texts(w.LV1, 0), QStringList({VitaminE, VitaminB12}));
+    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, Needed}));
+    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, LightRed}));
+    QVERIFY(Window::paintedInRowColour(w.LV1, 0));
+    QVERIFY(Window::paintedInRowColour(w.LV1, 1));
+    QVERIFY(Window::paintedInRowColour(w.LV, 9));
+    QVERIFY(!w.Button1->isEnabled());
+    QVERIFY(!w.b5->isVisible());
+    QVERIFY(!w.b6->isVisible());
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.pause.pauses.isEmpty());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QCOMPARE(platform.dialogs.openRuns, 1);
+    QVERIFY(platform.allAnswersUsed());
+
+    // The same file loaded again gives the same page.
+    const QStringList foods = Window::texts(w.LV, 0);
+    const QStringList statuses = Window::texts(w.LV1, 1);
+    w.load(path);
+    QCOMPARE(Window::texts(w.LV, 0), foods);
+    QCOMPARE(Window::texts(w.LV1, 1), statuses);
+    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, LightRed}));
+    QCOMPARE(platform.dialogs.openRuns, 2);
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.pause.pauses.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestJournal::firstRunShowsEmptyPage() {
+    TestPlatform platform;
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+
+    QCOMPARE(w.LV->rowCount(), 0);
+    QCOMPARE(w.LV1->rowCount(), 0);
+    QCOMPARE(w.st1->text(), QString());
+    QCOMPARE(w.st2->text(), QString());
+    QVERIFY(!w.Button1->isEnabled());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QCOMPARE(platform.dialogs.openRuns, 0);
+
+    // Nothing was loaded, so closing leaves the setting as it was.
+    QVERIFY(w.form.close());
+    QVERIFY(platform.messages.questions.isEmpty());
+    QCOMPARE(platform.setting->read().path, QString());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestJournal::rememberedJournalReopensInNextWindow() {
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    {
+        Window first(platform);
+        QVERIFY(first.complete());
+        QVERIFY(first.showDietPage());
+        first.load(path);
+        Window::click(first.Button3);
+        QVERIFY(!first.form.isVisible());
+    }
+    QVERIFY(platform.messages.questions.isEmpty());
+    QCOMPARE(platform.setting->read().path, path);
+
+    platform.clock.date = QDate(2012, 3, 6);
+    Window second(platform);
+    QVERIFY(second.complete());
+    QVERIFY(second.showDietPage());
+
+    QCOMPARE(second.form.journalPath(), path);
+    QCOMPARE(second.st2->text(), ExampleName);
+    QCOMPARE(second.st1->text(), QStringLiteral("2й день"));
+    QCOMPARE(Window::texts(second.LV, 0), exampleFoods());
+    QCOMPARE(Window::texts(second.LV1, 0), QStringList({VitaminE, VitaminB12}));
+    QCOMPARE(Window::texts(second.LV1, 1), QStringList({Needed, Needed}));
+    QCOMPARE(Window::colours(second.LV1), QList<RowColour>({LightRed, LightRed}));
+    QCOMPARE(platform.dialogs.openRuns, 1);
+
+    // Once the page holds foods, choosing it again reads nothing: an unsaved mark stays.
+    second.mark(QStringLiteral("рыба"));
+    QVERIFY(Fixtures::writeLines(path, journalLines({VitaminD}, {QStringLiteral("крапива")})));
+    second.chooseMenu(second.N1);
+    QVERIFY(!second.Panel2->isVisible());
+    second.chooseMenu(second.N3);
+    QVERIFY(second.Panel2->isVisible());
+    QCOMPARE(Window::texts(second.LV, 0), exampleFoods());
+    QCOMPARE(second.LV->row(Window::rowOf(second.LV, QStringLiteral("рыба")))->text(1),
+             QStringLiteral("1"));
+    QVERIFY(second.Button1->isEnabled());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestJournal::deletedRememberedFileLoadsNothing() {
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    {
+        Window first(platform);
+        QVERIFY(first.complete());
+        QVERIFY(first.showDietPage());
+        first.load(path);
+        QVERIFY(first.form.close());
+    }
+    QVERIFY(QFile::remove(path));
+
+    Window second(platform);
+    QVERIFY(second.complete());
+    QVERIFY(second.showDietPage());
+
+    QCOMPARE(second.LV->rowCount(), 0);
+    QCOMPARE(second.LV1->rowCount(), 0);
+    QCOMPARE(second.st2->text(), QString());
+    QCOMPARE(second.st1->text(), QString());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(second.form.close());
+    QCOMPARE(platform.setting->read().path, path);
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestJournal::loadWithUnsavedMarks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("failingWrites");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("yes saves, pauses and opens the dialog; cancelled")
+        << true << 0 << QStringLiteral("cancel") << true;
+    QTest::newRow("no saves nothing, pauses and opens the dialog; cancelled")
+        << false << 0 << QStringLiteral("cancel") << false;
+    QTest::newRow("no and another journal: the marks are gone, Сохранить stays enabled")
+        << false << 0 << QStringLiteral("other") << false;
+    QTest::newRow("yes with a failing save stops before the dialog")
+        << true << 1 << QStringLiteral("none") << false;
+}
+
+void TestJournal::loadWithUnsavedMarks() {
+    QFETCH(bool, answer);
+    QFETCH(int, failingWrites);
+    QFETCH(QString, dialog);
+    QFETCH(bool, saved);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    const QString otherPath = platform.path(QStringLiteral("другой.txt"));
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    QVERIFY(Fixtures::writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    QVERIFY(w.Button1->isEnabled());
+    const QByteArray before = Fixtures::readBytes(path);
+
+    platform.messages.answers.enqueue(answer);
+    platform.files.failingWrites = failingWrites;
+    if (dialog == QLatin1String("cancel"))
+        platform.dialogs.openPaths.enqueue(QString());
+    else if (dialog == QLatin1String("other"))
+        platform.dialogs.openPaths.enqueue(otherPath);
+    Window::click(w.b4);
+
+    QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
+    QVERIFY(platform.allAnswersUsed());
+    const bool dialogRan = dialog != QLatin1String("none");
+    QCOMPARE(platform.dialogs.openRuns, dialogRan ? 2 : 1);
+    QCOMPARE(platform.pause.pauses, dialogRan ? QList<int>{1000} : QList<int>{});
+    QCOMPARE(Fixtures::readBytes(path), saved ? fileBytes(exampleWithFishMarked()) : before);
+    QCOMPARE(w.Button1->isEnabled(), !saved);
+    QCOMPARE(w.Button1->text(), saved ? SavedCaption : SaveCaption);
+    if (failingWrites > 0) {
+        QCOMPARE(platform.messages.errors.size(), 1);
+        QVERIFY(platform.messages.errors.constFirst().contains(path));
+        QVERIFY(platform.messages.errors.constFirst().contains(
+            QStringLiteral("Нет места на устройстве")));
+    } else {
+        QVERIFY(platform.messages.errors.isEmpty());
+    }
+    QVERIFY(platform.messages.informed.isEmpty());
+    if (dialog == QLatin1String("other")) {
+        QCOMPARE(w.form.journalPath(), otherPath);
+        QCOMPARE(w.st2->text(), QStringLiteral("другой.txt"));
+        QCOMPARE(Window::texts(w.LV, 0), QStringList{QStringLiteral("крапива")});
+        QCOMPARE(Window::texts(w.LV1, 0), QStringList{VitaminD});
+    } else {
+        QCOMPARE(w.form.journalPath(), path);
+        QCOMPARE(w.st2->text(), ExampleName);
+        const QTreeWidgetItem* fish = w.LV->row(Window::rowOf(w.LV, QStringLiteral("рыба")));
+        QCOMPARE(fish->text(1), QStringLiteral("1"));
+        QCOMPARE(fish->text(2), QStringLiteral("05.03.2012"));
+    }
+}
+
+void TestJournal::closeWithUnsavedMarks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("failingWrites");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("yes saves and closes") << true << 0 << true << true;
+    QTest::newRow("yes with a failing save keeps the window open") << true << 1 << false << false;
+    QTest::newRow("no closes without saving") << false << 0 << true << false;
+}
+
+void TestJournal::closeWithUnsavedMarks() {
+    QFETCH(bool, answer);
+    QFETCH(int, failingWrites);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    const QByteArray before = Fixtures::readBytes(path);
+
+    platform.messages.answers.enqueue(answer);
+    platform.files.failingWrites = failingWrites;
+    QCOMPARE(w.form.close(), closes);
+
+    QCOMPARE(w.form.isVisible(), !closes);
+    QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
+    QVERIFY(platform.allAnswersUsed());
+    QCOMPARE(Fixtures::readBytes(path), saved ? fileBytes(exampleWithFishMarked()) : before);
+    QCOMPARE(platform.setting->read().path, closes ? path : QString());
+    QCOMPARE(platform.messages.errors.size(), failingWrites);
+    if (!closes) {
+        QVERIFY(platform.messages.errors.constFirst().contains(
+            QStringLiteral("Нет места на устройстве")));
+        QVERIFY(w.Button1->isEnabled());
+        QCOMPARE(w.Button1->text(), SaveCaption);
+        QCOMPARE(w.LV->row(Window::rowOf(w.LV, QStringLiteral("рыба")))->text(1),
+                 QStringLiteral("1"));
+    }
+}
+
+void TestJournal::loadFailureEmptiesThePage_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("dayLabel");
+
+    const QString earlier = QStringLiteral("01.03.2012");
+    const QStringList e{VitaminE};
+    QTest::newRow("a text file that is no results file")
+        << QStringLiteral("покупки.txt")
+        << fileBytes({QStringLiteral("Список покупок на неделю"), QStringLiteral("хлеб")})
+        << QStringLiteral("1й день");
+    QTest::newRow("an empty file")
+        << QStringLiteral("пусто.doc") << QByteArray() << QStringLiteral("1й день");
+    QTest::newRow("a vitamin section that runs to the end of the file")
+        << QStringLiteral("обрыв.doc")
+        << fileBytes({QStringLiteral("Результаты тестирования 01.03.2012"), QString(),
+                      QStringLiteral("Выявлен авитаминоз:"), QString(), VitaminE})
+        << QStringLiteral("5й день");
+    QTest::newRow("a count of letters")
+        << QStringLiteral("буквы.doc")
+        << fileBytes(journalLines(e, {intakeLine(QStringLiteral("рыба"), "abc", "")}, earlier))
+        << QStringLiteral("5й день");
+    QTest::newRow("a negative count")
+        << QStringLiteral("минус.doc")
+        << fileBytes(journalLines(e, {intakeLine(QStringLiteral("рыба"), "-1", "")}, earlier))
+        << QStringLiteral("5й день");
+    QTest::newRow("an empty count")
+        << QStringLiteral("пусто2.doc")
+        << fileBytes(journalLines(e, {intakeLine(QStringLiteral("рыба"), "", "")}, earlier))
+        << QStringLiteral("5й день");
+    QTest::newRow("letters as the count of a food no catalogue knows")
+        << QStringLiteral("чужое.doc")
+        << fileBytes(journalLines(
+               e, {QStringLiteral("овес"), intakeLine(QStringLiteral("Рыба"), "много", "")},
+               earlier))
+        << QStringLiteral("5й день");
+}
+
+void TestJournal::loadFailureEmptiesThePage() {
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, dayLabel);
+    TestPlatform platform;
+    const QString goodPath = platform.path(ExampleName);
+    const QString badPath = platform.path(fileName);
+    QVERIFY(Fixtures::writeLines(goodPath, Fixtures::exampleResult()));
+    QVERIFY(Fixtures::writeBytes(badPath, content));
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(goodPath);
+    QCOMPARE(w.st1->text(), QStringLiteral("1й день"));
+
+    w.load(badPath);
+
+    QCOMPARE(platform.messages.informed, QStringList{LoadFailed});
+    QVERIFY(platform.messages.errors.isEmpty());
+    QCOMPARE(w.LV->rowCount(), 0);
+    QCOMPARE(w.LV1->rowCount(), 0);
+    QVERIFY(w.form.workList().isEmpty());
+    QCOMPARE(w.st2->text(), fileName);
+    QCOMPARE(w.st1->text(), dayLabel);
+    QCOMPARE(w.form.journalPath(), badPath);
+    QVERIFY(!w.Button1->isEnabled());
+
+    QVERIFY(w.form.close());
+    QVERIFY(platform.messages.questions.isEmpty());
+    QCOMPARE(platform.setting->read().path, badPath);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestJournal::unreadableChosenFileKeepsThePreviousJournal_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a file that does not exist") << QStringLiteral("нет такого.doc") << false;
+    QTest::newRow("a folder") << QStringLiteral("папка") << true;
+}
+
+void TestJournal::unreadableChosenFileKeepsThePreviousJournal() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    const QString badPath = platform.path(name);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    if (folder)
+        QVERIFY(QDir(platform.dir.path()).mkdir(name));
+    Window w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(path);
+
+    w.load(badPath);
+
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QVERIFY(platform.messages.errors.constFirst().contains(badPath));
+    QVERIFY(platform.messages.informed.isEmpty());
+    QCOMPARE(w.form.journalPath(), badPath);
+    QCOMPARE(w.st2->text(), name);
+    QCOMPARE(w.st1->text(), QStringLiteral("1й день"));
+    QCOMPARE(Window::texts(w.LV, 0), exampleFoods());
+    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, Needed}));
+    QCOMPARE(w.form.workList(), Fixtures::exampleResult());
+
+    // The journal path names no file now, so closing stores nothing.
+    QVERIFY(w.form.close());
+    QCOMPARE(platform.setting->read().path, QString());
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+QTEST_MAIN(TestJournal)
+#include "tst_journal.moc"
