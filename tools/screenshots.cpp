@@ -1,0 +1,184 @@
+// Makes the README's screenshots: drives the real main window through a test and a few days of a
+// diet journal on fixed dates, and saves the window as PNG pictures.
+#include "Unit1.h"
+#include "apptexts.h"
+#include "qtedges.h"
+#include "reportlist.h"
+#include "symptomlist.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QIcon>
+#include <QQueue>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+// Any message means the scene went differently from the script.
+class FailingMessages : public Messages {
+public:
+    void inform(const QString& text) override { fail(text); }
+    void error(const QString& text) override { fail(text); }
+    bool askYesNo(const QString& text) override {
+        fail(text);
+        return false;
+    }
+
+private:
+    static void fail(const QString& text) {
+        throw std::runtime_error("unexpected message: " + text.toStdString());
+    }
+};
+
+class QueuedDialogs : public FileDialogs {
+public:
+    QQueue<QString> savePaths;
+    QQueue<QString> openPaths;
+    std::optional<QString> askSavePath() override { return next(savePaths); }
+    std::optional<QString> askOpenPath() override { return next(openPaths); }
+
+private:
+    static std::optional<QString> next(QQueue<QString>& queue) {
+        if (queue.isEmpty())
+            throw std::runtime_error("a file dialog ran that the script did not expect");
+        return queue.dequeue();
+    }
+};
+
+class SetClock : public Clock {
+public:
+    QDate date;
+    QDate today() const override { return date; }
+};
+
+class NoWeb : public WebOpener {
+public:
+    void open(const QUrl&) override {}
+};
+
+class NoPause : public Pause {
+public:
+    void pause(int) override {}
+};
+
+// Lets layout and painting settle as they would before a person looks at the window.
+void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <typename T> T* child(const QWidget& window, const char* name) {
+    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        throw std::runtime_error(std::string("no widget named ") + name);
+    return widget;
+}
+
+QTreeWidgetItem* rowNamed(const ReportList* list, const QString& caption) {
+    for (int i = 0; i < list->rowCount(); ++i)
+        if (list->row(i)->text(0) == caption)
+            return list->row(i);
+    throw std::runtime_error("no row " + caption.toStdString());
+}
+
+void save(QWidget& window, const QDir& folder, const QString& name) {
+    settle();
+    const QString path = folder.filePath(name);
+    if (!window.grab().save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("%s\n", qPrintable(path));
+}
+
+// Symptoms 30 to 37 fill the visible part of the list; these four detect E, K and H.
+const QList<int> TickedSymptoms = {32, 34, 35, 36};
+
+// The foods eaten on each day of the diet, the test day first.
+const QList<QStringList> DaysEaten = {
+    {QStringLiteral("миндаль"), QStringLiteral("зеленый чай")},
+    {QStringLiteral("миндаль"), QStringLiteral("растительные масла")},
+    {QStringLiteral("миндаль"), QStringLiteral("шиповник")},
+};
+
+void run(const QDir& out) {
+    QTemporaryDir home;
+    FailingMessages messages;
+    QueuedDialogs dialogs;
+    SetClock clock;
+    clock.date = QDate(2012, 3, 5);
+    SettingsJournalSetting setting(std::make_unique<QSettings>(
+        home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    DiskFileStore files;
+    NoWeb web;
+    NoPause pause;
+    TForm1 window({messages, dialogs, clock, setting, files, web, pause});
+    window.show();
+    settle();
+
+    window.Button5Click();
+    auto* cb = child<SymptomList>(window, "cb");
+    for (int index : TickedSymptoms)
+        cb->setTicked(index, true);
+    cb->scrollToItem(cb->item(30), QAbstractItemView::PositionAtTop);
+    window.b1Click();
+    save(window, out, QStringLiteral("questionnaire.png"));
+
+    window.b2Click();
+    save(window, out, QStringLiteral("test-result.png"));
+
+    const QString journal = home.filePath(SaveDialogInitialName + QStringLiteral(".doc"));
+    dialogs.savePaths.enqueue(journal);
+    window.b3Click();
+
+    window.N3Click();
+    auto* lv = child<ReportList>(window, "LV");
+    auto* lv1 = child<ReportList>(window, "LV1");
+    for (const QStringList& foods : DaysEaten) {
+        dialogs.openPaths.enqueue(journal);
+        window.b4Click();
+        for (const QString& food : foods) {
+            lv->setCurrentItem(rowNamed(lv, food));
+            window.b5Click();
+        }
+        if (!window.Button1Click())
+            throw std::runtime_error("the journal was not saved");
+        clock.date = clock.date.addDays(1);
+    }
+
+    clock.date = clock.date.addDays(-1);
+    dialogs.openPaths.enqueue(journal);
+    window.b4Click();
+    lv1->setCurrentItem(lv1->row(0));
+    save(window, out, QStringLiteral("diet-journal.png"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(AppTitle);
+    QApplication::setApplicationDisplayName(AppTitle);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velunar_screenshots <folder for the pictures>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.exists()) {
+        std::fprintf(stderr, "no folder %s\n", argv[1]);
+        return 2;
+    }
+    try {
+        run(out);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "velunar_screenshots: %s\n", failure.what());
+        return 1;
+    }
+    return 0;
+}
