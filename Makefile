@@ -5,8 +5,9 @@ CMAKE_FLAGS ?=
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: deps configure build run test test-sanitize fuzz clean
+.PHONY: deps configure build run test test-sanitize fuzz validate package bench screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +40,31 @@ fuzz:
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r fuzz/corpus $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && fuzz/velunar_fuzz_journal -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 corpus
+
+# The desktop entry and the AppStream metainfo, checked by their own validators.
+validate: configure
+	@scripts/install-deps desktop-file-utils appstream
+	scripts/validate-packaging $(BUILD)
+
+# A Debian package (.deb in $(PACKAGE_BUILD)) of a Release build of the program alone.
+package: deps
+	@scripts/install-deps desktop-file-utils appstream dpkg-dev
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELUNAR_BUILD_TESTS=OFF \
+		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	scripts/validate-packaging $(PACKAGE_BUILD)
+	cd $(PACKAGE_BUILD) && cpack
+
+# Start-up against a bare window and the journal core; figures in $(BUILD)/bench/.
+bench: configure
+	@scripts/install-deps hyperfine
+	cmake --build $(BUILD) --target velunar_bench_startup velunar_bench_core -j $(JOBS)
+	scripts/bench $(BUILD)
+
+# The README's pictures in docs/, made again under Xvfb from a fixed date and script.
+screenshots: configure
+	cmake --build $(BUILD) --target velunar_screenshots -j $(JOBS)
+	scripts/screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
