@@ -1,0 +1,107 @@
+// Marking a food as eaten today and taking one intake back.
+#include "journal/marking.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FoodEntry)
+Q_DECLARE_METATYPE(MarkOutcome)
+
+char* toString(const FoodEntry& food) {
+    return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
+}
+
+namespace {
+
+const QDate Today(2012, 3, 6);
+
+FoodEntry fish(const char* count, const char* date) {
+    return {QStringLiteral("рыба"), QString::fromUtf8(count), QString::fromUtf8(date)};
+}
+
+} // namespace
+
+class TestMarking : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mark_data();
+    void mark();
+    void takeBack_data();
+    void takeBack();
+    void takenBackMarkCanBeMadeAgainToday();
+};
+
+void TestMarking::mark_data() {
+    QTest::addColumn<FoodEntry>("before");
+    QTest::addColumn<MarkOutcome>("outcome");
+    QTest::addColumn<FoodEntry>("after");
+
+    QTest::newRow("never eaten") << fish("0", "") << MarkOutcome::Marked << fish("1", "06.03.2012");
+    QTest::newRow("eaten yesterday")
+        << fish("3", "05.03.2012") << MarkOutcome::Marked << fish("4", "06.03.2012");
+    QTest::newRow("already today")
+        << fish("3", "06.03.2012") << MarkOutcome::AlreadyToday << fish("3", "06.03.2012");
+    QTest::newRow("date in another form is not today")
+        << fish("3", "6.3.2012") << MarkOutcome::Marked << fish("4", "06.03.2012");
+    QTest::newRow("date with a trailing space is not today")
+        << fish("3", "06.03.2012 ") << MarkOutcome::Marked << fish("4", "06.03.2012");
+    QTest::newRow("nine becomes ten")
+        << fish("9", "01.03.2012") << MarkOutcome::Marked << fish("10", "06.03.2012");
+    QTest::newRow("leading zeros dropped")
+        << fish("007", "") << MarkOutcome::Marked << fish("8", "06.03.2012");
+    QTest::newRow("255 goes on to 256")
+        << fish("255", "") << MarkOutcome::Marked << fish("256", "06.03.2012");
+    QTest::newRow("64-bit maximum stays") << fish("18446744073709551615", "") << MarkOutcome::Marked
+                                          << fish("18446744073709551615", "06.03.2012");
+    QTest::newRow("letters") << fish("abc", "") << MarkOutcome::BadCount << fish("abc", "");
+    QTest::newRow("empty count") << fish("", "05.03.2012") << MarkOutcome::BadCount
+                                 << fish("", "05.03.2012");
+    QTest::newRow("negative count") << fish("-1", "") << MarkOutcome::BadCount << fish("-1", "");
+    QTest::newRow("already today checked before the count")
+        << fish("abc", "06.03.2012") << MarkOutcome::AlreadyToday << fish("abc", "06.03.2012");
+}
+
+void TestMarking::mark() {
+    QFETCH(FoodEntry, before);
+    QFETCH(MarkOutcome, outcome);
+    QFETCH(FoodEntry, after);
+    FoodEntry food = before;
+    QCOMPARE(MarkEaten(food, Today), outcome);
+    QCOMPARE(food, after);
+}
+
+void TestMarking::takeBack_data() {
+    QTest::addColumn<FoodEntry>("before");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<FoodEntry>("after");
+
+    QTest::newRow("three with a date") << fish("3", "06.03.2012") << true << fish("2", "");
+    QTest::newRow("one") << fish("1", "05.03.2012") << true << fish("0", "");
+    QTest::newRow("ten") << fish("10", "") << true << fish("9", "");
+    QTest::newRow("leading zeros dropped") << fish("007", "") << true << fish("6", "");
+    QTest::newRow("above 255") << fish("256", "") << true << fish("255", "");
+    QTest::newRow("zero with a date")
+        << fish("0", "06.03.2012") << false << fish("0", "06.03.2012");
+    QTest::newRow("letters") << fish("abc", "06.03.2012") << false << fish("abc", "06.03.2012");
+    QTest::newRow("empty count") << fish("", "") << false << fish("", "");
+}
+
+void TestMarking::takeBack() {
+    QFETCH(FoodEntry, before);
+    QFETCH(bool, changed);
+    QFETCH(FoodEntry, after);
+    FoodEntry food = before;
+    QCOMPARE(TakeBack(food), changed);
+    QCOMPARE(food, after);
+}
+
+void TestMarking::takenBackMarkCanBeMadeAgainToday() {
+    FoodEntry food = fish("3", "06.03.2012");
+    QCOMPARE(MarkEaten(food, Today), MarkOutcome::AlreadyToday);
+    QVERIFY(TakeBack(food));
+    QCOMPARE(MarkEaten(food, Today), MarkOutcome::Marked);
+    QCOMPARE(food, fish("3", "06.03.2012"));
+}
+
+QTEST_GUILESS_MAIN(TestMarking)
+#include "tst_marking.moc"
