@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 using V = VitaminId;
