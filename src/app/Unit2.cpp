@@ -18,6 +18,8 @@ TForm2::TForm2(WebOpener& web, QWidget* owner)
     setContentsMargins(2, 2, 2, 2);
     Look::setBackground(this, Look::SkyBlue);
 
+    // The picture sits in the resources of a static library, which are linked in only on request.
+    Q_INIT_RESOURCE(resources);
     Image1 = Look::makeLabel(this, QStringLiteral("Image1"), QString(), {24, 24, 145, 145});
     Image1->setPixmap(QPixmap(QStringLiteral(":/about.png")));
     Image1->setAccessibleName(QStringLiteral("Велунар"));
