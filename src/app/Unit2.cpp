@@ -66,9 +66,11 @@ void TForm2::St4Click() {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == St4 && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        St4Click();
+    if (watched == St4 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Like a button, the link opens only when the press is released over it.
+        if (mouse->button() == Qt::LeftButton && St4->rect().contains(mouse->position().toPoint()))
+            St4Click();
         return true;
     }
     return QWidget::eventFilter(watched, event);
