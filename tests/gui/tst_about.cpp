@@ -271,6 +271,12 @@ void TestAbout::siteOpensTheAddress() {
     QVERIFY2(!address.host().isEmpty(), qPrintable(address.toString()));
     QVERIFY(about->isVisible());
 
+    // A press on the link that is released elsewhere is no click.
+    QWidget* link = window.aboutControl(QStringLiteral("St4"));
+    QTest::mousePress(link, Qt::LeftButton, {}, link->rect().center());
+    QTest::mouseRelease(link, Qt::LeftButton, {}, link->rect().bottomRight() + QPoint(20, 20));
+    QCOMPARE(window.p.web.opened.size(), 1);
+
     // A second click asks again with the same address.
     QTest::mouseClick(window.aboutControl(QStringLiteral("St4")), Qt::LeftButton);
     QCOMPARE(window.p.web.opened, (QList<QUrl>{address, address}));
