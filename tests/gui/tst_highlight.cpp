@@ -106,6 +106,7 @@ void TestHighlight::highlight() {
     QCOMPARE(Window::colours(w.LV1), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestHighlight::highlightSurvivesMarking() {
@@ -127,6 +128,7 @@ void TestHighlight::highlightSurvivesMarking() {
     QCOMPARE(w.foodsIn(Lime), lime);
     QCOMPARE(w.foodsIn(White), allBut(lime));
     QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestHighlight::headerClickClearsHighlightAndSelections_data() {
@@ -167,6 +169,7 @@ void TestHighlight::headerClickClearsHighlightAndSelections() {
              QStringList({VitaminH, VitaminB6, VitaminC, VitaminD, VitaminK, UnknownVitamin}));
     QCOMPARE(Window::colours(w.LV1), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestHighlight::sortOrdersByCount_data() {
@@ -210,6 +213,7 @@ void TestHighlight::sortOrdersByCount() {
     QVERIFY(w.LV->selectedItems().isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestHighlight::sortMovesHighlightsAndSaveKeepsTheOrder() {
@@ -253,6 +257,7 @@ void TestHighlight::sortMovesHighlightsAndSaveKeepsTheOrder() {
     QCOMPARE(w.Button1->text(), SavedCaption);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestHighlight::compare_data() {

@@ -122,6 +122,7 @@ void TestMarking::secondMarkOnTheSameDayIsRefused() {
     QCOMPARE(w.LV->row(fish)->text(2), QStringLiteral("06.03.2012"));
     QCOMPARE(platform.messages.informed, QStringList{AlreadyMarked});
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::markRatesTheVitaminsAgain() {
@@ -156,6 +157,7 @@ void TestMarking::markRatesTheVitaminsAgain() {
     QCOMPARE(Window::colours(w.LV), QList<RowColour>(10, White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::takeBack_data() {
@@ -208,6 +210,7 @@ void TestMarking::takeBack() {
     QVERIFY(w.Button1->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::saveWritesTheJournalForm() {
@@ -277,6 +280,7 @@ void TestMarking::saveAfterTakingEveryMarkBackWritesZeroCounts() {
     QCOMPARE(Window::texts(w.LV, 2), QStringList(10, QString()));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::rating_data() {
@@ -355,6 +359,7 @@ void TestMarking::rating() {
     QCOMPARE(Window::colours(w.LV), QList<RowColour>(foods.size(), White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::saveFault_data() {
