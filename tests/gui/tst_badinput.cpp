@@ -1,0 +1,338 @@
+// Window tests: files and settings that are no results file, through loading and comparison.
+#include "tst_filefaults.h"
+
+#include <QSettings>
+
+using namespace FileFaults;
+
+namespace {
+
+enum class Entry { File, Folder, Missing, Unreadable, Oversized };
+enum class Outcome { Loads, LoadFailure, ReadError };
+
+const QString Needed = QStringLiteral("требуется");
+const QString NotNeeded = QStringLiteral("не нужно");
+
+// Reads that fail as they do for a user without read permission; root is never refused.
+class UnreadableStore : public TestFileStore {
+public:
+    QString unreadable;
+    ReadResult read(const QString& path) override {
+        if (path == unreadable)
+            return {std::nullopt, QStringLiteral("Permission denied")};
+        return TestFileStore::read(path);
+    }
+};
+
+// The journal open before the bad file comes: it lacks B12, so a comparison can show that one.
+QStringList baseJournal() {
+    return journalLines({VitaminE}, {intakeLine(QStringLiteral("арахис"), QStringLiteral("1"),
+                                                QStringLiteral("04.03.2012"))});
+}
+
+QByteArray withLineEnds(const QStringList& lines, const QByteArray& end) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += EncodeLines({line}).chopped(2) + end;
+    return bytes;
+}
+
+QByteArray exampleBytes() {
+    return EncodeLines(Fixtures::exampleResult());
+}
+
+QStringList exampleFoodRows() {
+    QStringList rows;
+    for (const QString& food : Fixtures::exampleResult().mid(10, 10))
+        rows.append(food + QStringLiteral("|0|"));
+    return rows;
+}
+
+// The example with a byte 0 put in front of one of its lines.
+QByteArray exampleCutBefore(int line) {
+    const QStringList lines = Fixtures::exampleResult();
+    return EncodeLines(lines.first(line)) + QByteArray(1, '\0') + EncodeLines(lines.sliced(line));
+}
+
+QByteArray journalWithCount(const QString& count, const QString& date = QStringLiteral("")) {
+    return EncodeLines(
+        journalLines({VitaminE, VitaminB12}, {intakeLine(QStringLiteral("арахис"), count, date),
+                                              intakeLine(QStringLiteral("рыба"), "0", "")}));
+}
+
+QByteArray binaryBytes() {
+    QByteArray bytes("\x89PNG\r\n\x1a\n");
+    for (int i = 0; i < 4096; ++i)
+        bytes += char(i * 131 % 256);
+    return bytes;
+}
+
+// About 10 MB of lines between the vitamin and the food section.
+QByteArray tenMegabytes() {
+    QStringList lines = Fixtures::exampleResult().first(8);
+    const QString filler = QStringLiteral("строка, которую никто не читает: ") + QString(60, u'ж');
+    for (int i = 0; i < 10 * 1024 * 1024 / 96; ++i)
+        lines.append(filler);
+    lines += {QStringLiteral("Источники:"), QString(), QStringLiteral("арахис"),
+              QStringLiteral("рыба"), QString()};
+    return EncodeLines(lines);
+}
+
+// The place of the bad entry, made ready on disk.
+bool prepare(Entry entry, const QString& path, const QByteArray& bytes) {
+    switch (entry) {
+    case Entry::File:
+    case Entry::Unreadable:
+        return Fixtures::writeBytes(path, bytes);
+    case Entry::Folder:
+        return QDir().mkdir(path);
+    case Entry::Missing:
+        return true;
+    case Entry::Oversized: {
+        // A sparse file: large on disk without writing 65 MB.
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(65LL * 1024 * 1024);
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_data();
+    void load();
+    void compare_data() { load_data(); }
+    void compare();
+    void rememberedSetting_data();
+    void rememberedSetting();
+
+private:
+    struct Run {
+        TestPlatform platform;
+        UnreadableStore files;
+        Window window{Platform{platform.messages, platform.dialogs, platform.clock,
+                               *platform.setting, files, platform.web, platform.pause},
+                      platform.dialogs};
+        QString basePath = platform.path(QStringLiteral("журнал.txt"));
+        QString badPath = platform.path(QStringLiteral("другой файл.doc"));
+    };
+
+    // A window showing the base journal, and the bad entry ready on disk.
+    static bool openBaseAndPrepare(Run& run);
+};
+
+void TestBadInput::load_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<QStringList>("foods");
+    QTest::addColumn<QStringList>("silver");
+    QTest::addColumn<bool>("compared");
+
+    const auto file = int(Entry::File);
+    const auto loads = int(Outcome::Loads);
+    const auto fails = int(Outcome::LoadFailure);
+    const auto readError = int(Outcome::ReadError);
+    const QStringList none;
+    const QStringList b12{VitaminB12};
+    const QStringList bothNeeded{Needed, Needed};
+
+    QTest::newRow("empty file") << file << QByteArray() << fails << "" << none << none << none
+                                << false;
+    QTest::newRow("binary bytes") << file << binaryBytes() << fails << "" << none << none << none
+                                  << false;
+    QTest::newRow("10 MB between the sections")
+        << file << tenMegabytes() << loads << "" << bothNeeded
+        << QStringList{"арахис|0|", "рыба|0|"} << b12 << true;
+    QTest::newRow("larger than a results file can be")
+        << int(Entry::Oversized) << QByteArray() << readError << TooLargeReason << none << none
+        << none << false;
+    QTest::newRow("header line only") << file << EncodeLines({Fixtures::exampleResult().first()})
+                                      << loads << "" << none << none << none << false;
+    QTest::newRow("byte 0 in the food section")
+        << file << exampleCutBefore(14) << loads << "" << bothNeeded << exampleFoodRows().first(4)
+        << b12 << true;
+    QTest::newRow("byte 0 in the vitamin section")
+        << file << exampleCutBefore(5) << fails << "" << none << none << none << true;
+    QTest::newRow("CR line ends") << file << withLineEnds(Fixtures::exampleResult(), "\r") << loads
+                                  << "" << bothNeeded << exampleFoodRows() << b12 << true;
+    QTest::newRow("LF line ends") << file << withLineEnds(Fixtures::exampleResult(), "\n") << loads
+                                  << "" << bothNeeded << exampleFoodRows() << b12 << true;
+    const QStringList example = Fixtures::exampleResult();
+    QTest::newRow("mixed line ends")
+        << file
+        << withLineEnds(example.first(7), "\n") + withLineEnds(example.sliced(7, 6), "\r") +
+               withLineEnds(example.sliced(13), "\r\n")
+        << loads << "" << bothNeeded << exampleFoodRows() << b12 << true;
+    QTest::newRow("count abc") << file << journalWithCount("abc") << fails << "" << none << none
+                               << b12 << true;
+    QTest::newRow("count empty") << file << journalWithCount("") << fails << "" << none << none
+                                 << b12 << true;
+    QTest::newRow("count -1") << file << journalWithCount("-1") << fails << "" << none << none
+                              << b12 << true;
+    // A count past 255 is taken as plenty rather than wrapped round to little.
+    QTest::newRow("count 300") << file << journalWithCount("300", "04.03.2012") << loads << ""
+                               << QStringList{NotNeeded, Needed}
+                               << QStringList{"арахис|300|04.03.2012", "рыба|0|"} << b12 << true;
+    QStringList badDate = Fixtures::exampleResult();
+    badDate.first() = QStringLiteral("Результаты тестирования 31.02.2012");
+    QTest::newRow("test date 31.02.2012")
+        << file << EncodeLines(badDate) << fails << "" << none << none << b12 << true;
+    QTest::newRow("intake date 31.02.2012")
+        << file << journalWithCount("1", "31.02.2012") << loads << "" << bothNeeded
+        << QStringList{"арахис|1|31.02.2012", "рыба|0|"} << b12 << true;
+    QTest::newRow("a folder") << int(Entry::Folder) << QByteArray() << readError << IsFolderReason
+                              << none << none << none << false;
+    QTest::newRow("a missing file")
+        << int(Entry::Missing) << QByteArray() << readError
+        << QStringLiteral("No such file or directory") << none << none << none << false;
+    QTest::newRow("a file that cannot be read")
+        << int(Entry::Unreadable) << exampleBytes() << readError
+        << QStringLiteral("Permission denied") << none << none << none << false;
+}
+
+bool TestBadInput::openBaseAndPrepare(Run& run) {
+    QFETCH(int, entry);
+    QFETCH(QByteArray, bytes);
+    if (!run.window.complete() || !run.window.show())
+        return false;
+    if (!Fixtures::writeLines(run.basePath, baseJournal()) ||
+        !prepare(Entry(entry), run.badPath, bytes))
+        return false;
+    if (Entry(entry) == Entry::Unreadable)
+        run.files.unreadable = run.badPath;
+    run.window.chooseDietMenu();
+    run.window.load(run.basePath);
+    return run.window.LV->rowCount() == 1 && run.window.LV1->rowCount() == 1 &&
+           run.platform.messages.informed.isEmpty() && run.platform.messages.errors.isEmpty();
+}
+
+void TestBadInput::load() {
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, statuses);
+    QFETCH(QStringList, foods);
+    Run run;
+    QVERIFY(openBaseAndPrepare(run));
+    const QStringList baseRows = run.window.foodRows();
+    const auto disk = snapshot(run.platform.dir.path());
+
+    run.window.load(run.badPath);
+
+    ScriptedMessages& messages = run.platform.messages;
+    QCOMPARE(run.window.st2->text(), QFileInfo(run.badPath).fileName());
+    switch (Outcome(outcome)) {
+    case Outcome::Loads:
+        QCOMPARE(messages.informed, QStringList());
+        QCOMPARE(messages.errors, QStringList());
+        QCOMPARE(Window::texts(run.window.LV1, 1), statuses);
+        QCOMPARE(run.window.foodRows(), foods);
+        QCOMPARE(run.window.st1->text(), QStringLiteral("1й день"));
+        break;
+    case Outcome::LoadFailure:
+        QCOMPARE(messages.informed, QStringList{LoadFailedMessage});
+        QCOMPARE(messages.errors, QStringList());
+        QCOMPARE(run.window.LV->rowCount(), 0);
+        QCOMPARE(run.window.LV1->rowCount(), 0);
+        QVERIFY(run.window.form.workList().isEmpty());
+        break;
+    case Outcome::ReadError:
+        QCOMPARE(messages.informed, QStringList());
+        QCOMPARE(messages.errors, QStringList{readFailedMessage(run.badPath, reason)});
+        QCOMPARE(run.window.foodRows(), baseRows);
+        QCOMPARE(run.window.form.workList(), baseJournal());
+        break;
+    }
+    QVERIFY(!run.window.Button1->isEnabled());
+    QCOMPARE(snapshot(run.platform.dir.path()), disk);
+    QVERIFY(run.platform.allAnswersUsed());
+}
+
+void TestBadInput::compare() {
+    QFETCH(int, outcome);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, silver);
+    QFETCH(bool, compared);
+    Run run;
+    QVERIFY(openBaseAndPrepare(run));
+    const auto disk = snapshot(run.platform.dir.path());
+
+    run.window.compare(run.badPath);
+
+    ScriptedMessages& messages = run.platform.messages;
+    QCOMPARE(messages.informed, QStringList());
+    if (Outcome(outcome) == Outcome::ReadError)
+        QCOMPARE(messages.errors, QStringList{readFailedMessage(run.badPath, reason)});
+    else
+        QCOMPARE(messages.errors, QStringList());
+    QCOMPARE(run.window.silverRows(), silver);
+    QCOMPARE(run.window.Button4->text(), compared ? CompareOkCaption : CompareCaption);
+    // The open journal stays as it was: comparing only adds rows to look at.
+    QCOMPARE(run.window.foodRows(), QStringList{"арахис|1|04.03.2012"});
+    QCOMPARE(run.window.form.workList(), baseJournal());
+    QCOMPARE(snapshot(run.platform.dir.path()), disk);
+    QVERIFY(run.platform.allAnswersUsed());
+}
+
+void TestBadInput::rememberedSetting_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("notText");
+
+    // Paths are filled in by the test, inside its own folder.
+    QTest::newRow("a folder") << QVariant(QStringLiteral("<folder>")) << false;
+    QTest::newRow("a missing file") << QVariant(QStringLiteral("<missing>")) << false;
+    QTest::newRow("a number") << QVariant(20120305) << true;
+    QTest::newRow("a list of texts") << QVariant(QStringList{"/tmp/a.doc", "/tmp/b.doc"}) << true;
+    QTest::newRow("bytes") << QVariant(QByteArray("/tmp/a.doc")) << true;
+    QTest::newRow("a date") << QVariant(QDate(2012, 3, 5)) << true;
+}
+
+void TestBadInput::rememberedSetting() {
+    QFETCH(QVariant, value);
+    QFETCH(bool, notText);
+    TestPlatform platform;
+    if (value == QVariant(QStringLiteral("<folder>"))) {
+        value = platform.path(QStringLiteral("папка"));
+        QVERIFY(QDir().mkdir(value.toString()));
+    } else if (value == QVariant(QStringLiteral("<missing>"))) {
+        value = platform.path(QStringLiteral("удален.doc"));
+    }
+    const QString ini = platform.path(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(ini, QSettings::IniFormat);
+        settings.setValue(JournalSettingName, value);
+    }
+    const auto disk = snapshot(platform.dir.path());
+    Window window(platform.platform(), platform.dialogs);
+    QVERIFY(window.complete());
+    QVERIFY(window.show());
+
+    window.chooseDietMenu();
+
+    QCOMPARE(platform.messages.informed, QStringList());
+    if (notText) {
+        QCOMPARE(platform.messages.errors, QStringList{settingFailedMessage(SettingNotTextReason)});
+        QVERIFY(!window.Panel2->isVisible());
+    } else {
+        QCOMPARE(platform.messages.errors, QStringList());
+        QVERIFY(window.Panel2->isVisible());
+    }
+    QCOMPARE(window.LV->rowCount(), 0);
+    QCOMPARE(window.LV1->rowCount(), 0);
+    QCOMPARE(window.form.journalPath(), QString());
+
+    // Asking again asks the setting again; closing with no journal leaves the setting alone.
+    window.chooseDietMenu();
+    QCOMPARE(platform.messages.errors.size(), notText ? 2 : 0);
+    QVERIFY(window.form.close());
+    QCOMPARE(snapshot(platform.dir.path()), disk);
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"

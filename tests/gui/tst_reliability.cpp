@@ -1,0 +1,161 @@
+// Window tests: journals far past 255 lines, rows and characters load, rate, save and load again.
+#include "tst_filefaults.h"
+
+using namespace FileFaults;
+
+namespace {
+
+const QString Needed = QStringLiteral("требуется");
+const QString NotNeeded = QStringLiteral("не нужно");
+const QString Today = QStringLiteral("05.03.2012");
+
+struct Food {
+    QString name;
+    QString count;
+    QString date;
+    QString row() const { return name + u'|' + count + u'|' + date; }
+};
+
+QStringList rowsOf(const QList<Food>& foods) {
+    QStringList rows;
+    for (const Food& food : foods)
+        rows.append(food.row());
+    return rows;
+}
+
+QStringList intakeLines(const QList<Food>& foods) {
+    QStringList lines;
+    for (const Food& food : foods)
+        lines.append(intakeLine(food.name, food.count, food.date));
+    return lines;
+}
+
+// 1000 rows of the ten example foods in turn; the first 256 rows of foods that credit B12 (and
+// not E) were eaten once, so B12 sums to 256, which an 8-bit sum would wrap round to 0.
+QList<Food> thousandFoods() {
+    const QStringList names = Fixtures::exampleResult().mid(10, 10);
+    const QStringList creditB12 = {QStringLiteral("капуста морская"),
+                                   QStringLiteral("молочные продукты"),
+                                   QStringLiteral("пивные дрожжи"), QStringLiteral("рыба")};
+    QList<Food> foods;
+    int eaten = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const QString& name = names.at(i % names.size());
+        const bool once = creditB12.contains(name) && eaten < 256;
+        eaten += once ? 1 : 0;
+        foods.append({name, once ? QStringLiteral("1") : QStringLiteral("0"),
+                      once ? QStringLiteral("04.03.2012") : QString()});
+    }
+    return foods;
+}
+
+class Session {
+public:
+    Session() : window(platform.platform(), platform.dialogs) {}
+
+    bool open(const QStringList& lines) {
+        if (!window.complete() || !window.show() || !Fixtures::writeLines(path, lines))
+            return false;
+        window.chooseDietMenu();
+        window.load(path);
+        return true;
+    }
+
+    bool quiet() const {
+        return platform.messages.informed.isEmpty() && platform.messages.errors.isEmpty();
+    }
+
+    TestPlatform platform;
+    QString path = platform.path(QStringLiteral("большой журнал.doc"));
+    Window window;
+};
+
+} // namespace
+
+class TestReliability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void thousandFoodLines();
+    void thousandCharacterLines();
+};
+
+void TestReliability::thousandFoodLines() {
+    QStringList vitamins;
+    for (int i = 0; i < 150; ++i)
+        vitamins += {VitaminE, VitaminB12};
+    QList<Food> foods = thousandFoods();
+    const QStringList lines = journalLines(vitamins, intakeLines(foods));
+    Session session;
+    QVERIFY(session.open(lines));
+    Window& window = session.window;
+
+    QVERIFY(session.quiet());
+    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QStringList statuses;
+    for (int i = 0; i < 150; ++i)
+        statuses += {Needed, NotNeeded};
+    QCOMPARE(Window::texts(window.LV1, 0), vitamins);
+    QCOMPARE(Window::texts(window.LV1, 1), statuses);
+
+    window.mark(999);
+    foods.last() = {foods.last().name, QStringLiteral("1"), Today};
+    QCOMPARE(window.foodRows(), rowsOf(foods));
+    Window::click(window.Button1);
+
+    QVERIFY(session.quiet());
+    QCOMPARE(window.Button1->text(), SavedCaption);
+    QCOMPARE(Fixtures::readBytes(session.path),
+             EncodeLines(journalLines(vitamins, intakeLines(foods))));
+
+    window.load(session.path);
+    QVERIFY(session.quiet());
+    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QCOMPARE(Window::texts(window.LV1, 1), statuses);
+    QVERIFY(session.platform.allAnswersUsed());
+}
+
+void TestReliability::thousandCharacterLines() {
+    const QString header = Fixtures::exampleResult().first() + QStringLiteral(" примечание") +
+                           QString(1000 - 45, u'.');
+    const QString longVitamin = QStringLiteral("Е (токоферол) ") + QString(1000 - 14, u'е');
+    // Count and date stand far past character 255 of their line.
+    const QString spaced = QStringLiteral("пивные дрожжи") + QString(1000 - 13 - 14, u' ') +
+                           QStringLiteral("(7,04.03.2012)");
+    const QString letters = QString(1000, u'ж');
+    QList<Food> foods = {
+        {QStringLiteral("пивные дрожжи"), QStringLiteral("7"), QStringLiteral("04.03.2012")},
+        {QString(30, u'ж'), QStringLiteral("0"), QString()}};
+    QStringList lines = journalLines({VitaminB12, longVitamin}, {spaced, letters});
+    lines.first() = header;
+    QCOMPARE(header.size(), 1000);
+    QCOMPARE(longVitamin.size(), 1000);
+    QCOMPARE(spaced.size(), 1000);
+    Session session;
+    QVERIFY(session.open(lines));
+    Window& window = session.window;
+
+    QVERIFY(session.quiet());
+    QCOMPARE(window.st1->text(), QStringLiteral("1й день"));
+    QCOMPARE(Window::texts(window.LV1, 0), QStringList({VitaminB12, longVitamin}));
+    // The long caption names no vitamin, so it stays unrated.
+    QCOMPARE(Window::texts(window.LV1, 1), QStringList({NotNeeded, QString()}));
+    QCOMPARE(window.foodRows(), rowsOf(foods));
+
+    window.mark(0);
+    foods.first() = {foods.first().name, QStringLiteral("8"), Today};
+    Window::click(window.Button1);
+
+    QVERIFY(session.quiet());
+    QStringList saved = lines.first(lines.size() - 2) + intakeLines(foods);
+    QCOMPARE(Fixtures::readBytes(session.path), EncodeLines(saved));
+
+    window.load(session.path);
+    QVERIFY(session.quiet());
+    QCOMPARE(Window::texts(window.LV1, 0), QStringList({VitaminB12, longVitamin}));
+    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QVERIFY(session.platform.allAnswersUsed());
+}
+
+QTEST_MAIN(TestReliability)
+#include "tst_reliability.moc"
