@@ -35,7 +35,8 @@ test-sanitize: deps
 fuzz:
 	@scripts/install-deps clang libclang-rt-14-dev
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DVELUNAR_FUZZ=ON -DVELUNAR_SANITIZE=address,undefined -DVELUNAR_BUILD_TESTS=OFF
+		-DVELUNAR_FUZZ=ON -DVELUNAR_SANITIZE=address,undefined -DVELUNAR_BUILD_TESTS=OFF \
+		$(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) --target velunar_fuzz_journal -j $(JOBS)
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r fuzz/corpus $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && fuzz/velunar_fuzz_journal -max_total_time=$(FUZZ_SECONDS) \
