@@ -13,6 +13,11 @@
 
 #include <cstdio>
 
+// Outside any namespace, as the macro requires; the resources live in the static app library.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace {
 
 // Quits the event loop once any widget of the window has been painted; the quit is queued so the
@@ -45,6 +50,7 @@ int showUntilPainted(QWidget& window) {
 
 // The same set-up as the program's own start: names, icon, Qt's Russian texts, the real edges.
 int runApp() {
+    initResources();
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationDisplayName(AppTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));

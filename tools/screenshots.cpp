@@ -162,6 +162,8 @@ void run(const QDir& out) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The icon and the About picture live in the resources of the static app library.
+    Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationDisplayName(AppTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
