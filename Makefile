@@ -49,7 +49,7 @@ validate: configure
 
 # A Debian package (.deb in $(PACKAGE_BUILD)) of a Release build of the program alone.
 package: deps
-	@scripts/install-deps desktop-file-utils appstream dpkg-dev
+	@scripts/install-deps desktop-file-utils appstream dpkg-dev file
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELUNAR_BUILD_TESTS=OFF \
 		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
