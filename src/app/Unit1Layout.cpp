@@ -103,7 +103,9 @@ void TForm1::buildTestPage(QWidget* client) {
     cb = new SymptomList(Panel1);
     cb->setObjectName(QStringLiteral("cb"));
     cb->setFont(Look::timesNewRoman(16));
-    cb->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A 2-pixel frame leaves exactly eight whole 19-pixel rows in the 156-pixel list.
+    cb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    cb->setLineWidth(2);
     cb->setGeometry(8, 48, 489, 156);
     cb->setSymptoms(SymptomCatalogue());
     cb->setAccessibleName(QStringLiteral("Симптомы"));

@@ -10,6 +10,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The icon and the About picture live in the resources of the static app library.
+    Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationDisplayName(AppTitle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));

@@ -264,11 +264,7 @@ void TestAbout::siteOpensTheAddress() {
     QTest::mouseClick(window.aboutControl(QStringLiteral("St4")), Qt::LeftButton);
     QCOMPARE(window.p.web.opened.size(), 1);
     const QUrl address = window.p.web.opened.first();
-    QVERIFY2(address.isValid(), qPrintable(address.toString()));
-    QVERIFY2(address.scheme() == QLatin1String("https") ||
-                 address.scheme() == QLatin1String("http"),
-             qPrintable(address.toString()));
-    QVERIFY2(!address.host().isEmpty(), qPrintable(address.toString()));
+    QCOMPARE(address, QUrl(QStringLiteral(VELUNAR_WEBSITE)));
     QVERIFY(about->isVisible());
 
     // A press on the link that is released elsewhere is no click.
