@@ -111,9 +111,8 @@ JournalSetting::Value SettingsJournalSetting::read() {
     if (value.typeId() != QMetaType::QString)
         return {{}, SettingNotTextReason};
     // A stored text ends at its first byte 0, as a registry string does.
-    QString path = value.toString();
-    path.truncate(path.indexOf(QChar(0)) >= 0 ? path.indexOf(QChar(0)) : path.size());
-    return {path, {}};
+    const QString path = value.toString();
+    return {path.left(path.indexOf(QChar(0))), {}};
 }
 
 void SettingsJournalSetting::write(const QString& path) {
