@@ -1,22 +1,14 @@
 // Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size; both
 // quit at their first painted frame, so timing the whole process times start-up.
 #include "Unit1.h"
-#include "apptexts.h"
-#include "qtedges.h"
+#include "appsetup.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QTranslator>
 
 #include <cstdio>
-
-// Outside any namespace, as the macro requires; the resources live in the static app library.
-static void initResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace {
 
@@ -48,26 +40,13 @@ int showUntilPainted(QWidget& window) {
     return QApplication::exec();
 }
 
-// The same set-up as the program's own start: names, icon, Qt's Russian texts, the real edges.
+// The program's own start: names, icon, Qt's Russian texts, the real edges.
 int runApp() {
-    initResources();
-    QApplication::setApplicationName(AppTitle);
-    QApplication::setApplicationDisplayName(AppTitle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
     QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ru"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-
-    QtMessages messages;
-    SystemClock clock;
-    SettingsJournalSetting setting;
-    DiskFileStore files;
-    DesktopWebOpener web;
-    ThreadPause pause;
-    QtFileDialogs dialogs;
-    TForm1 window({messages, dialogs, clock, setting, files, web, pause});
-    dialogs.setOwner(&window);
+    setUpApplication(qtTranslator);
+    RealPlatform real;
+    TForm1 window(real.platform());
+    real.dialogs.setOwner(&window);
     return showUntilPainted(window);
 }
 

@@ -1,6 +1,7 @@
 // Makes the README's screenshots: drives the real main window through a test and a few days of a
 // diet journal on fixed dates, and saves the window as PNG pictures.
 #include "Unit1.h"
+#include "appsetup.h"
 #include "apptexts.h"
 #include "qtedges.h"
 #include "reportlist.h"
@@ -9,11 +10,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QIcon>
 #include <QQueue>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 #include <stdexcept>
@@ -162,11 +163,8 @@ void run(const QDir& out) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // The icon and the About picture live in the resources of the static app library.
-    Q_INIT_RESOURCE(resources);
-    QApplication::setApplicationName(AppTitle);
-    QApplication::setApplicationDisplayName(AppTitle);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
+    QTranslator qtTranslator;
+    setUpApplication(qtTranslator);
     if (argc != 2) {
         std::fprintf(stderr, "usage: velunar_screenshots <folder for the pictures>\n");
         return 2;

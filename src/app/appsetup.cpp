@@ -1,0 +1,26 @@
+// What every start of the program sets up: names, icon, Qt's Russian texts and the real edges.
+#include "appsetup.h"
+
+#include "apptexts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+// Outside any namespace, as the macro requires: the resources live in this static library.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+void setUpApplication(QTranslator& qtTranslator) {
+    initResources();
+    QApplication::setApplicationName(AppTitle);
+    QApplication::setApplicationDisplayName(AppTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velunar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
+    // Standard buttons and dialogs speak Russian like the rest of the program.
+    if (qtTranslator.load(QStringLiteral("qtbase_ru"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+}
