@@ -136,7 +136,9 @@ FileStore::ReadResult DiskFileStore::read(const QString& path) {
 
 QString DiskFileStore::write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: a buffered QSaveFile can commit a
+    // file whose last bytes never reached the disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reasonOf(file, CannotCreateReason);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = reasonOf(file, CannotWriteReason);

@@ -173,9 +173,6 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
         files.failing = true;
         break;
     case Fault::DiskFullMidway:
-        // QSaveFile buffers the bytes and commit() renames the temporary file even when their
-        // flush failed, so the journal is replaced by its first bytes.
-        QSKIP("DiskFileStore::write commits a journal whose buffered bytes could not be written");
         limit = std::make_unique<SizeLimit>(oldBytes.size() / 2);
         QVERIFY(limit->active());
         break;
