@@ -29,9 +29,8 @@ TForm2::TForm2(WebOpener& web, QWidget* owner)
     Button1->setFocusPolicy(Qt::ClickFocus);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-    St1 =
-        Look::makeLabel(this, QStringLiteral("St1"),
-                        QStringLiteral("Велунар — питание против авитаминоза"), {24, 180, 145, 19});
+    St1 = Look::makeLabel(this, QStringLiteral("St1"), QStringLiteral("Велунар © 2026"),
+                          {24, 180, 145, 19});
     St1->setAlignment(Qt::AlignCenter);
 
     St4 = Look::makeLabel(this, QStringLiteral("St4"), QStringLiteral("Сайт"), {136, 16, 57, 17});

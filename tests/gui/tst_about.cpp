@@ -139,6 +139,9 @@ void TestAbout::controls() {
     else
         QCOMPARE(label->text(), caption);
     QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
+    // A text wider than its fixed-size label is cut off at both ends.
+    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+             qPrintable(label->text()));
     if (name == QLatin1String("St4")) {
         QCOMPARE(label->palette().color(QPalette::Window), QColor(255, 251, 240));
         QVERIFY(label->autoFillBackground());
