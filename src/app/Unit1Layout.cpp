@@ -78,6 +78,10 @@ void TForm1::buildMenu() {
     N3->setObjectName(QStringLiteral("N3"));
     N2 = menuBar()->addAction(QStringLiteral("о программе"));
     N2->setObjectName(QStringLiteral("N2"));
+    // The captions carry no mnemonics, so the pages and About are reached by these keys.
+    N1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    N2->setShortcut(QKeySequence::HelpContents);
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);

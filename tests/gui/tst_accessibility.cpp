@@ -1,0 +1,70 @@
+// Window tests of what a screen reader and a keyboard user get: names for every control and keys
+// for the menu commands.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "scripted.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QTest>
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void menuCommandsHaveKeys_data();
+    void menuCommandsHaveKeys();
+};
+
+void TestAccessibility::everyControlHasAName_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Label1", "Label2",  "Memo1",   "Memo2",   "cb",  "b1",      "b2",
+                             "b3",     "Button5", "LV",      "b4",      "b5",  "Button1", "Button2",
+                             "b6",     "LV1",     "Button4", "Button3", "st1", "st2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestAccessibility::everyControlHasAName() {
+    QFETCH(QString, name);
+    TestPlatform p;
+    TForm1 window(p.platform());
+    // The day and file labels are empty until a journal is loaded; they must be named anyway.
+    QWidget* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face);
+    QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(name));
+}
+
+void TestAccessibility::menuCommandsHaveKeys_data() {
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("dietPageShown");
+    QTest::addColumn<bool>("aboutShown");
+    QTest::newRow("Рацион питания") << QKeySequence(Qt::CTRL | Qt::Key_2) << true << false;
+    QTest::newRow("о программе") << QKeySequence(QKeySequence::HelpContents) << false << true;
+}
+
+void TestAccessibility::menuCommandsHaveKeys() {
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, dietPageShown);
+    QFETCH(bool, aboutShown);
+    TestPlatform p;
+    TForm1 window(p.platform());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* dietPage = window.findChild<QWidget*>(QStringLiteral("Panel2"));
+
+    QTest::keySequence(&window, keys);
+    QCOMPARE(!dietPage->isHidden(), dietPageShown);
+    QCOMPARE(window.about()->isVisible(), aboutShown);
+
+    // "Тест   " takes the diet page away again by its own keys.
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_1));
+    QVERIFY(dietPage->isHidden());
+    QVERIFY(p.messages.informed.isEmpty());
+    QVERIFY(p.messages.errors.isEmpty());
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
