@@ -65,6 +65,12 @@ private:
     void EvaluateIntake();
     void FormClose();
     bool loadJournal(const QString& path);
+    // Columns of the food list after the caption, and of the vitamin list.
+    static constexpr int CountColumn = 1;
+    static constexpr int DateColumn = 2;
+    static constexpr int StatusColumn = 1;
+
+    static FoodEntry foodOf(const QTreeWidgetItem* row);
     QList<FoodEntry> foodEntries() const;
     void writeFoodRow(QTreeWidgetItem* row, const FoodEntry& food);
     void emptyJournal();

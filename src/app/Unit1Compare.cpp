@@ -10,10 +10,6 @@
 
 #include <QPushButton>
 
-namespace {
-constexpr int CountColumn = 1;
-} // namespace
-
 void TForm1::LV1SelectItem(QTreeWidgetItem* row) {
     LV->clearSelection();
     if (row) {

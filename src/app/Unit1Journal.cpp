@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr int CountColumn = 1;
-constexpr int DateColumn = 2;
-constexpr int StatusColumn = 1;
 constexpr int LoadPauseMs = 1000;
 
 } // namespace
@@ -108,11 +105,14 @@ void TForm1::emptyJournal() {
     m_workList.clear();
 }
 
+FoodEntry TForm1::foodOf(const QTreeWidgetItem* row) {
+    return {row->text(0), row->text(CountColumn), row->text(DateColumn)};
+}
+
 QList<FoodEntry> TForm1::foodEntries() const {
     QList<FoodEntry> foods;
     for (int i = 0; i < LV->rowCount(); ++i) {
-        const QTreeWidgetItem* row = LV->row(i);
-        foods.append({row->text(0), row->text(CountColumn), row->text(DateColumn)});
+        foods.append(foodOf(LV->row(i)));
     }
     return foods;
 }
@@ -136,7 +136,7 @@ void TForm1::b5Click() {
     QTreeWidgetItem* row = LV->selectedRow();
     if (!row)
         return;
-    FoodEntry food{row->text(0), row->text(CountColumn), row->text(DateColumn)};
+    FoodEntry food = foodOf(row);
     switch (MarkEaten(food, m_platform.clock.today())) {
     case MarkOutcome::AlreadyToday:
         m_platform.messages.inform(AlreadyMarkedMessage);
@@ -156,7 +156,7 @@ void TForm1::b6Click() {
     QTreeWidgetItem* row = LV->selectedRow();
     if (!row)
         return;
-    FoodEntry food{row->text(0), row->text(CountColumn), row->text(DateColumn)};
+    FoodEntry food = foodOf(row);
     if (TakeBack(food)) {
         writeFoodRow(row, food);
         EvaluateIntake();
