@@ -1,6 +1,6 @@
 // Start-up of Велунар: the application, the main window and the event loop.
-#include "Unit1.h"
 #include "appsetup.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     setUpApplication(qtTranslator);
 
     RealPlatform real;
-    TForm1 window(real.platform());
+    MainWindow window(real.platform());
     real.dialogs.setOwner(&window);
     window.show();
     return app.exec();

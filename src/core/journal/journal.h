@@ -1,0 +1,86 @@
+// The open diet journal as a document: the file's lines, its food and vitamin rows, their states
+// and whether marks wait to be saved.
+#pragma once
+
+#include "journal/rowstates.h"
+#include "resultsfile/resultsfile.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Journal {
+public:
+    struct VitaminRow {
+        QString caption;
+        VitaminState state = VitaminState::NotRated;
+        bool operator==(const VitaminRow&) const = default;
+    };
+
+    enum class LoadOutcome { Loaded, Unreadable };
+    enum class MarkOutcome { Marked, AlreadyMarkedToday, NothingSelected };
+    // Clean: nothing marked yet; Modified: marks wait to be saved; Saved: the last marks are on
+    // disk.
+    enum class SaveState { Clean, Modified, Saved };
+    // What the compare button does now.
+    enum class ComparisonStep { Nothing, ChooseFile, End };
+
+    // Replaces the rows by those of a results file and rates the vitamins. Unreadable leaves no
+    // rows and no lines; the day label changes as soon as the file's test date was read. The
+    // save state and the comparison mode are left as they are.
+    LoadOutcome load(const QByteArray& bytes, const QDate& today);
+
+    const QStringList& lines() const { return m_lines; }
+    const QList<FoodEntry>& foods() const { return m_foods; }
+    const QList<VitaminRow>& vitamins() const { return m_vitamins; }
+    FoodState foodState(int row) const;
+    // The "Лечение" text of a vitamin row.
+    QString status(int vitaminRow) const;
+    // "1й день" on the day of the test; empty until a test date was read.
+    QString dayLabel() const { return m_dayLabel; }
+
+    // Counts one intake of the food today, at most once a day; row -1 means none is selected.
+    MarkOutcome markEaten(int foodRow, const QDate& today);
+    // Takes one intake back and forgets the last date; false when there was none to take.
+    bool takeBack(int foodRow);
+    // Fewest intakes first; equal counts keep their order, and highlights move with their foods.
+    void sortFoodsByCount();
+
+    // Highlights the sources of the vitamin a row names; a caption that names no vitamin changes
+    // nothing.
+    void highlightSourcesOf(int vitaminRow);
+    void clearHighlights();
+
+    ComparisonStep comparisonStep() const;
+    bool isComparing() const { return m_comparing; }
+    // Adds the vitamins that another results file lists and this journal does not; false, with
+    // nothing changed, when that file has no vitamin section below its first line.
+    bool compareWith(const QByteArray& otherBytes);
+    void endComparison();
+
+    SaveState saveState() const { return m_saveState; }
+    bool hasFoods() const { return !m_foods.isEmpty(); }
+    // The file to write: its lines with the food section rebuilt from the rows; nullopt when the
+    // lines have no food section.
+    std::optional<QByteArray> bytesToSave() const;
+    // The bytes of bytesToSave() are on disk now.
+    void markSaved();
+
+private:
+    bool isFoodRow(int row) const { return row >= 0 && row < m_foods.size(); }
+    bool rateVitamins();
+    void empty();
+    void markModified();
+
+    QStringList m_lines;
+    QList<FoodEntry> m_foods;
+    QList<bool> m_highlighted;
+    QList<VitaminRow> m_vitamins;
+    QString m_dayLabel;
+    bool m_comparing = false;
+    SaveState m_saveState = SaveState::Clean;
+};

@@ -1,0 +1,32 @@
+// Rating the vitamins of a journal from the intake counts of its foods.
+#pragma once
+
+#include "journal/rowstates.h"
+#include "knowledge/scorevector.h"
+#include "resultsfile/resultsfile.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace JournalRules {
+
+inline const QString StatusNeeded = QStringLiteral("требуется");
+inline const QString StatusInProgress = QStringLiteral("в процессе");
+inline const QString StatusNotNeeded = QStringLiteral("не нужно");
+
+// An intake count: a decimal whole number from 0 up; nullopt for anything else.
+std::optional<std::uint64_t> parseCount(const QString& text);
+
+// Below 2 is lacking, above 3 is enough.
+VitaminState rateVitamin(quint8 sum);
+
+// The "Лечение" text of a row in that state; empty for rows the rating leaves alone.
+QString statusText(VitaminState state);
+
+// Per-vitamin sums of the intake counts; nullopt when a count is no whole number.
+std::optional<ScoreVector> sumIntake(const QList<FoodEntry>& foods);
+
+} // namespace JournalRules

@@ -1,0 +1,37 @@
+// The 13 vitamins: identifiers, display names and the order of reporting.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+enum class VitaminId : quint8 { E, B12, H, B9, B6, B5, B1, C, PP, B2, D, K, A };
+
+namespace Knowledge {
+
+inline constexpr int VitaminCount = 13;
+
+// Every vitamin in VitaminId order.
+inline constexpr std::array<VitaminId, VitaminCount> AllVitamins = {
+    VitaminId::E,  VitaminId::B12, VitaminId::H, VitaminId::B9, VitaminId::B6,
+    VitaminId::B5, VitaminId::B1,  VitaminId::C, VitaminId::PP, VitaminId::B2,
+    VitaminId::D,  VitaminId::K,   VitaminId::A};
+
+// The order in which detected vitamins are reported: VitaminId order with H moved to the end.
+inline constexpr std::array<VitaminId, VitaminCount> ResultOrder = {
+    VitaminId::E,  VitaminId::B12, VitaminId::B9, VitaminId::B6, VitaminId::B5,
+    VitaminId::B1, VitaminId::C,   VitaminId::PP, VitaminId::B2, VitaminId::D,
+    VitaminId::K,  VitaminId::A,   VitaminId::H};
+
+constexpr int indexOf(VitaminId id) {
+    return static_cast<int>(id);
+}
+
+// The display name, which is also the vitamin's identifier in results files.
+QString displayName(VitaminId id);
+
+// The vitamin whose display name equals text exactly (same length, same characters).
+std::optional<VitaminId> findVitamin(const QString& text);
+
+} // namespace Knowledge

@@ -1,0 +1,38 @@
+// DD.MM.YYYY dates, written and read without the locale.
+#include "resultsfile/dates.h"
+
+namespace ResultsFile {
+
+namespace {
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+QString formatDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
+    return QStringLiteral("%1.%2.%3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QDate parseDate(const QString& text) {
+    if (text.size() != 10 || text.at(2) != u'.' || text.at(5) != u'.')
+        return {};
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+        if (!isAsciiDigit(text.at(i)))
+            return {};
+    }
+    const int day = text.sliced(0, 2).toInt();
+    const int month = text.sliced(3, 2).toInt();
+    const int year = text.sliced(6, 4).toInt();
+    if (!QDate::isValid(year, month, day))
+        return {};
+    return QDate(year, month, day);
+}
+
+} // namespace ResultsFile

@@ -1,0 +1,153 @@
+// Writing a test result as a results file, and reading and rewriting it as a journal.
+#include "resultsfile/resultsfile.h"
+
+#include "resultsfile/dates.h"
+
+namespace ResultsFile {
+
+namespace {
+
+// Where a header date starts in the text after "=" or after the first character.
+constexpr qsizetype HeaderDateOffset = 23;
+constexpr qsizetype DateLength = 10;
+
+bool isControlOrSpace(QChar c) {
+    return c.unicode() <= 32;
+}
+
+QString trimControls(QString text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isControlOrSpace(text.at(begin)))
+        ++begin;
+    while (end > begin && isControlOrSpace(text.at(end - 1)))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// A heading counts for the readers only below the header line.
+qsizetype findSectionForReading(const QStringList& lines, const QString& heading) {
+    const qsizetype at = findHeading(lines, heading);
+    return at >= 1 ? at : -1;
+}
+
+// The vitamin lines, the first one taken whatever it holds; nullopt when no empty line ends them.
+std::optional<QStringList> readVitaminSection(const QStringList& lines) {
+    const qsizetype heading = findSectionForReading(lines, VitaminHeading);
+    if (heading < 0)
+        return QStringList{};
+    qsizetype at = heading + 2;
+    if (at >= lines.size())
+        return std::nullopt;
+    QStringList vitamins{lines.at(at)};
+    for (++at; at < lines.size() && !lines.at(at).isEmpty(); ++at)
+        vitamins.append(lines.at(at));
+    if (at >= lines.size())
+        return std::nullopt;
+    return vitamins;
+}
+
+QList<FoodEntry> readFoodSection(const QStringList& lines) {
+    QList<FoodEntry> foods;
+    const qsizetype heading = findSectionForReading(lines, FoodHeading);
+    if (heading < 0)
+        return foods;
+    for (qsizetype at = heading + 2; at < lines.size() && !lines.at(at).isEmpty(); ++at)
+        foods.append(readFoodLine(lines.at(at)));
+    return foods;
+}
+
+} // namespace
+
+QStringList testResultLines(const QDate& testDate, const QStringList& vitaminLines,
+                            const QStringList& foodLines) {
+    QStringList lines{ResultHeaderPrefix + formatDate(testDate), QString(), VitaminHeading,
+                      QString()};
+    lines += vitaminLines;
+    lines += {QString(), QString(), FoodHeading, QString()};
+    lines += foodLines;
+    lines.append(QString());
+    return lines;
+}
+
+qsizetype findHeading(const QStringList& lines, const QString& heading) {
+    for (qsizetype at = 0; at < lines.size(); ++at) {
+        if (QString::compare(lines.at(at), heading, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
+QString headerDateText(const QString& firstLine) {
+    const qsizetype equals = firstLine.indexOf(u'=');
+    const QString text = equals >= 0 ? firstLine.sliced(equals + 1) : firstLine.mid(1);
+    return text.mid(HeaderDateOffset, DateLength);
+}
+
+JournalRead readJournal(const QStringList& lines) {
+    JournalRead read;
+    if (lines.isEmpty())
+        return read;
+
+    const QDate date = parseDate(headerDateText(lines.first()));
+    if (!date.isValid())
+        return read;
+    read.testDate = date;
+
+    std::optional<QStringList> vitamins = readVitaminSection(lines);
+    if (!vitamins)
+        return read;
+
+    read.vitamins = std::move(*vitamins);
+    read.foods = readFoodSection(lines);
+    read.ok = true;
+    return read;
+}
+
+FoodEntry readFoodLine(const QString& line) {
+    FoodEntry food;
+    food.name = trimControls(line.left(IntakeNameField));
+
+    const qsizetype open = line.indexOf(u'(');
+    const qsizetype comma = line.indexOf(u',');
+    const qsizetype close = line.indexOf(u')');
+    if (open < 0 || comma < open) {
+        food.count = QStringLiteral("0");
+        return food;
+    }
+    food.count = line.sliced(open + 1, comma - open - 1);
+    if (close > comma)
+        food.date = line.sliced(comma + 1, close - comma - 1);
+    return food;
+}
+
+QString intakeLine(const FoodEntry& food) {
+    QString line = food.name + u' ';
+    while (line.size() < IntakeNameField)
+        line += u' ';
+    return line + u'(' + food.count + u',' + food.date + u')';
+}
+
+std::optional<QStringList> rebuildFoodSection(const QStringList& lines,
+                                              const QList<FoodEntry>& foods) {
+    const qsizetype heading = findHeading(lines, FoodHeading);
+    if (heading < 0)
+        return std::nullopt;
+    QStringList rebuilt = lines.first(std::min(heading + 2, lines.size()));
+    // The readers skip the line below the heading, so it must exist or the first row is lost.
+    if (rebuilt.size() == heading + 1)
+        rebuilt.append(QString());
+    for (const FoodEntry& food : foods)
+        rebuilt.append(intakeLine(food));
+    return rebuilt;
+}
+
+qint64 dietDay(const QDate& testDate, const QDate& today) {
+    return testDate.daysTo(today) + 1;
+}
+
+QString dayLabel(qint64 day) {
+    return QString::number(day) + QStringLiteral("й день");
+}
+
+} // namespace ResultsFile

@@ -1,0 +1,69 @@
+// The layout of a results file and the reading and writing of its sections.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One row of the food section as the diet page shows it.
+struct FoodEntry {
+    QString name;
+    QString count; // the "Принято" text
+    QString date;  // the "Последний прием" text, empty while never eaten
+
+    bool operator==(const FoodEntry&) const = default;
+};
+
+// A results file read as a journal.
+struct JournalRead {
+    bool ok = false;
+    // Set as soon as the header date was read, also when a later step failed.
+    std::optional<QDate> testDate;
+    QStringList vitamins;
+    QList<FoodEntry> foods;
+};
+
+namespace ResultsFile {
+
+inline const QString ResultHeaderPrefix = QStringLiteral("Результаты тестирования ");
+inline const QString VitaminHeading = QStringLiteral("Выявлен авитаминоз:");
+inline const QString FoodHeading = QStringLiteral("Источники:");
+
+// Width of the name field of an intake line.
+inline constexpr int IntakeNameField = 30;
+
+// The lines a test result is saved as: header, vitamin section, food section, final empty line.
+QStringList testResultLines(const QDate& testDate, const QStringList& vitaminLines,
+                            const QStringList& foodLines);
+
+// Position of the first line equal to heading, letter case ignored; -1 when there is none.
+qsizetype findHeading(const QStringList& lines, const QString& heading);
+
+// Reads the test date, the vitamin section and the food section of a journal's lines.
+JournalRead readJournal(const QStringList& lines);
+
+// The date text of the first line: 10 characters from the 24th character after its first "=", or
+// after its first character when it has none.
+QString headerDateText(const QString& firstLine);
+
+// One food line, plain or intake form, as a row.
+FoodEntry readFoodLine(const QString& line);
+
+// The intake line of a row: name padded to 30 characters (at least one space), "(count,date)".
+QString intakeLine(const FoodEntry& food);
+
+// The journal's lines with everything from the second line below the food heading replaced by one
+// intake line per row; nullopt when the lines have no food heading.
+std::optional<QStringList> rebuildFoodSection(const QStringList& lines,
+                                              const QList<FoodEntry>& foods);
+
+// The day of the diet: 1 on the day of the test.
+qint64 dietDay(const QDate& testDate, const QDate& today);
+
+// "1й день" and so on.
+QString dayLabel(qint64 day);
+
+} // namespace ResultsFile

@@ -1,0 +1,16 @@
+// Results files as text: Windows-1251 bytes to lines and back.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace ResultsFile {
+
+// Cuts the bytes into lines: CR LF, a lone CR and a lone LF each end a line; a last line without
+// an end is still a line; a byte 0 ends the text.
+QStringList decodeLines(const QByteArray& bytes);
+
+// Every line followed by CR LF, the last one too.
+QByteArray encodeLines(const QStringList& lines);
+
+} // namespace ResultsFile

@@ -1,0 +1,80 @@
+// The About window: a picture, a credit line, the link to the program's web page and "ok".
+#include "aboutwindow.h"
+
+#include "appsetup.h"
+
+#include "look.h"
+#include "platform/edges.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_web(web) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(Look::timesNewRoman(13));
+    setFixedSize(193, 238);
+    setContentsMargins(2, 2, 2, 2);
+    Look::setBackground(this, Look::SkyBlue);
+
+    registerResources();
+    QLabel* picture =
+        Look::makeLabel(this, QStringLiteral("Image1"), QString(), {24, 24, 145, 145});
+    picture->setPixmap(QPixmap(QStringLiteral(":/about.png")));
+    picture->setAccessibleName(QStringLiteral("Велунар"));
+
+    QPushButton* okButton =
+        Look::makeButton(this, QStringLiteral("Button1"), QStringLiteral("ok"), {72, 200, 57, 33});
+    okButton->setFocusPolicy(Qt::ClickFocus);
+    connect(okButton, &QPushButton::clicked, this, &AboutWindow::closeWindow);
+
+    QLabel* credit = Look::makeLabel(this, QStringLiteral("St1"), QStringLiteral("Велунар © 2026"),
+                                     {24, 180, 145, 19});
+    credit->setAlignment(Qt::AlignCenter);
+
+    m_websiteLink =
+        Look::makeLabel(this, QStringLiteral("St4"), QStringLiteral("Сайт"), {136, 16, 57, 17});
+    m_websiteLink->setAlignment(Qt::AlignCenter);
+    m_websiteLink->setFont(Look::timesNewRoman(13));
+    m_websiteLink->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_websiteLink->setCursor(Qt::PointingHandCursor);
+    m_websiteLink->setToolTip(QStringLiteral(VELUNAR_WEBSITE));
+    m_websiteLink->setAccessibleName(QStringLiteral("Сайт программы"));
+    Look::setBackground(m_websiteLink, Look::Cream);
+    m_websiteLink->installEventFilter(this);
+    hide();
+}
+
+void AboutWindow::showOver(QWidget* owner) {
+    if (!m_placed) {
+        const QRect area = owner->frameGeometry();
+        move(qMax(0, area.center().x() - width() / 2), qMax(0, area.center().y() - height() / 2));
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void AboutWindow::closeWindow() {
+    hide();
+}
+
+void AboutWindow::openWebsite() {
+    m_web.open(QUrl(QStringLiteral(VELUNAR_WEBSITE)));
+}
+
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_websiteLink && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Like a button, the link opens only when the press is released over it.
+        if (mouse->button() == Qt::LeftButton &&
+            m_websiteLink->rect().contains(mouse->position().toPoint()))
+            openWebsite();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

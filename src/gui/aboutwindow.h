@@ -1,0 +1,30 @@
+// The About window: a picture, a credit line, the link to the program's web page and "ok".
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class WebOpener;
+
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    AboutWindow(WebOpener& web, QWidget* owner);
+
+    // Shows the window in front; centred over the owner the first time, where it was later.
+    void showOver(QWidget* owner);
+
+    // "ok".
+    void closeWindow();
+    // The "Сайт" link.
+    void openWebsite();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WebOpener& m_web;
+    bool m_placed = false;
+    QLabel* m_websiteLink = nullptr;
+};

@@ -1,0 +1,69 @@
+// The diet page: the open journal's foods and vitamins, marking intake, saving, and the reading
+// aids (highlighted sources, sorting, comparison).
+#pragma once
+
+#include "journal/journal.h"
+#include "platform/edges.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class ReportList;
+
+class DietPage : public QFrame {
+    Q_OBJECT
+public:
+    DietPage(const Platform& platform, QWidget* parent);
+
+    const Journal& journal() const { return m_journal; }
+    QString journalPath() const { return m_journalPath; }
+    bool hasUnsavedMarks() const { return m_journal.saveState() == Journal::SaveState::Modified; }
+
+    // "Рацион питания": shows the page, first loading the remembered journal while none is open.
+    void openJournalPage();
+    // "Загрузить данные": offers to save unsaved marks, then loads the file chosen.
+    void loadChosenJournal();
+    // "Отметить", "-1" and "Сохранить".
+    void markSelectedFood();
+    void unmarkSelectedFood();
+    // False when the journal could not be written.
+    bool saveJournal();
+    // "Сортировать".
+    void sortFoodsByCount();
+    // "Сравнить" and, once compared, "ok".
+    void toggleComparison();
+    // The vitamin row whose selection changed.
+    void highlightSourcesOf(int vitaminRow);
+    // A click on any column header.
+    void clearHighlights();
+    // Remembers the open journal for the next start.
+    void rememberJournal();
+
+private:
+    void buildControls();
+    void connectControls();
+    bool loadJournal(const QString& path);
+    void showFoods();
+    void showVitamins();
+    void showJournal();
+    void showSaveState();
+    void showComparisonState();
+    void showMarkButtons();
+
+    Platform m_platform;
+    Journal m_journal;
+    QString m_journalPath;
+
+    ReportList* m_foodList = nullptr;
+    ReportList* m_vitaminList = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QPushButton* m_markButton = nullptr;
+    QPushButton* m_unmarkButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_sortButton = nullptr;
+    QPushButton* m_compareButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    QLabel* m_fileNameLabel = nullptr;
+    QLabel* m_dietDayLabel = nullptr;
+};

@@ -1,0 +1,52 @@
+// The colours and fonts of the two windows and small builders for their controls.
+#pragma once
+
+#include "journal/rowstates.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRect;
+class QWidget;
+
+namespace Look {
+
+// Colours as 0xRRGGBB, each defined once: the surfaces of the windows and the diet page's rows.
+using Rgb = quint32;
+inline constexpr Rgb SkyBlue = 0xA6CAF0;
+inline constexpr Rgb Cream = 0xFFFBF0;
+inline constexpr Rgb Grey = 0x808080;
+inline constexpr Rgb Lime = 0x00FF00;
+inline constexpr Rgb White = 0xFFFFFF;
+inline constexpr Rgb LightRed = 0xFF6666;
+inline constexpr Rgb MoneyGreen = 0xC0DCC0;
+inline constexpr Rgb Silver = 0xC0C0C0;
+inline constexpr Rgb Black = 0x000000;
+
+inline QColor colour(Rgb rgb) {
+    return QColor::fromRgb(rgb);
+}
+
+// The background of a row in each state.
+Rgb rowColour(VitaminState state);
+Rgb rowColour(FoodState state);
+
+// Times New Roman at a pixel height; fontconfig serves Liberation Serif in its place on Linux.
+QFont timesNewRoman(int pixelSize);
+QFont msSansSerif(int pixelSize, bool bold = false);
+
+void setBackground(QWidget* widget, Rgb colour);
+void setTextColour(QWidget* widget, Rgb colour);
+// A plain one-pixel box filled with colour.
+void makeFramedBox(QFrame* box, const QString& name, const QRect& geometry, Rgb colour);
+QFrame* makeFramedBox(QWidget* parent, const QString& name, const QRect& geometry, Rgb colour);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& geometry);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry);
+
+} // namespace Look

@@ -1,0 +1,81 @@
+// The main window: creation, the menu and closing.
+#include "mainwindow.h"
+
+#include "aboutwindow.h"
+#include "dietpage.h"
+#include "look.h"
+#include "questionnairepage.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+MainWindow::MainWindow(const Platform& platform, QWidget* parent)
+    : QMainWindow(parent), m_platform(platform) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Texts::AppTitle);
+    setFont(Look::timesNewRoman(13));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(520, 482);
+    Look::setBackground(client, Look::SkyBlue);
+    setCentralWidget(client);
+    buildMenu();
+    // The diet page lies over the test page and hides it while shown.
+    m_questionnairePage = new QuestionnairePage(m_platform, client);
+    m_dietPage = new DietPage(m_platform, client);
+    m_dietPage->hide();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window opens where its users have always found it; it keeps no place between runs.
+    move(525, 139);
+
+    m_aboutWindow = new AboutWindow(m_platform.web, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenu() {
+    m_testAction = menuBar()->addAction(QStringLiteral("Тест   "));
+    m_testAction->setObjectName(QStringLiteral("N1"));
+    m_dietAction = menuBar()->addAction(QStringLiteral("Рацион питания"));
+    m_dietAction->setObjectName(QStringLiteral("N3"));
+    m_aboutAction = menuBar()->addAction(QStringLiteral("о программе"));
+    m_aboutAction->setObjectName(QStringLiteral("N2"));
+    // The captions carry no mnemonics, so the pages and About are reached by these keys.
+    m_testAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    m_dietAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_aboutAction->setShortcut(QKeySequence::HelpContents);
+    connect(m_testAction, &QAction::triggered, this, &MainWindow::showQuestionnairePage);
+    connect(m_dietAction, &QAction::triggered, this, &MainWindow::showDietPage);
+    connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAboutWindow);
+}
+
+void MainWindow::showQuestionnairePage() {
+    m_dietPage->hide();
+}
+
+void MainWindow::showDietPage() {
+    m_dietPage->openJournalPage();
+}
+
+void MainWindow::showAboutWindow() {
+    m_aboutWindow->showOver(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved marks are a day of the user's diary: offer to keep them before they are gone.
+    if (m_dietPage->hasUnsavedMarks() &&
+        m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_dietPage->journalPath()) &&
+        !m_dietPage->saveJournal()) {
+        event->ignore();
+        return;
+    }
+    m_dietPage->rememberJournal();
+    event->accept();
+}

@@ -1,0 +1,41 @@
+// The main window: the test page and the diet page in one place, the menu and the About window.
+#pragma once
+
+#include "platform/edges.h"
+
+#include <QMainWindow>
+
+class AboutWindow;
+class DietPage;
+class QAction;
+class QuestionnairePage;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    QuestionnairePage* questionnairePage() const { return m_questionnairePage; }
+    DietPage* dietPage() const { return m_dietPage; }
+    AboutWindow* aboutWindow() const { return m_aboutWindow; }
+
+    // The menu commands "Тест", "Рацион питания" and "о программе".
+    void showQuestionnairePage();
+    void showDietPage();
+    void showAboutWindow();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+
+    Platform m_platform;
+    QuestionnairePage* m_questionnairePage = nullptr;
+    DietPage* m_dietPage = nullptr;
+    AboutWindow* m_aboutWindow = nullptr;
+    QAction* m_testAction = nullptr;
+    QAction* m_dietAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+};

@@ -1,0 +1,163 @@
+// The real platform edges, built on Qt.
+#include "platform/qtedges.h"
+
+#include "texts.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QThread>
+
+namespace {
+
+// A file larger than this is no results file; reading it whole would only stall the window.
+constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+
+QString reasonOf(const QFileDevice& file, const QString& fallback) {
+    const QString reason = file.errorString();
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        return fallback;
+    return reason;
+}
+
+void runBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, Texts::AppTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+void QtMessages::inform(const QString& text) {
+    runBox(QMessageBox::NoIcon, text);
+}
+
+void QtMessages::error(const QString& text) {
+    runBox(QMessageBox::Critical, text);
+}
+
+bool QtMessages::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Texts::AppTitle, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// The owner may have taken the dialogs with it already.
+QtFileDialogs::~QtFileDialogs() {
+    delete m_saveDialog.data();
+    delete m_openDialog.data();
+}
+
+std::optional<QString> QtFileDialogs::askSavePath() {
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(m_owner);
+        m_saveDialog->setObjectName(QStringLiteral("sd"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters(Texts::SaveDialogFilters);
+        m_saveDialog->selectNameFilter(Texts::SaveDialogFilters.at(0));
+        m_saveDialog->setDefaultSuffix(QStringLiteral("doc"));
+        m_saveDialog->selectFile(Texts::SaveDialogInitialName);
+    }
+    return run(m_saveDialog);
+}
+
+std::optional<QString> QtFileDialogs::askOpenPath() {
+    if (!m_openDialog) {
+        m_openDialog = new QFileDialog(m_owner);
+        m_openDialog->setObjectName(QStringLiteral("od"));
+        m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openDialog->setFileMode(QFileDialog::AnyFile);
+        m_openDialog->setNameFilters(Texts::OpenDialogFilters);
+        m_openDialog->selectNameFilter(Texts::OpenDialogFilters.at(1));
+        m_openDialog->setDefaultSuffix(QStringLiteral("doc"));
+    }
+    return run(m_openDialog);
+}
+
+std::optional<QString> QtFileDialogs::run(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog->selectedFiles().constFirst();
+    dialog->selectFile(QFileInfo(path).fileName());
+    return path;
+}
+
+QDate SystemClock::today() const {
+    return QDate::currentDate();
+}
+
+SettingsJournalSetting::SettingsJournalSetting()
+#ifdef Q_OS_WIN
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Велунар"),
+                                             QSettings::NativeFormat))
+#else
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                             QStringLiteral("Велунар"), QStringLiteral("Велунар")))
+#endif
+{
+}
+
+SettingsJournalSetting::SettingsJournalSetting(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings)) {}
+
+JournalSetting::Value SettingsJournalSetting::read() {
+    m_settings->sync();
+    const QVariant value = m_settings->value(Texts::JournalSettingName);
+    if (!value.isValid())
+        return {};
+    if (value.typeId() != QMetaType::QString)
+        return {{}, Texts::SettingNotTextReason};
+    // A stored text ends at its first byte 0, as a registry string does.
+    const QString path = value.toString();
+    return {path.left(path.indexOf(QChar(0))), {}};
+}
+
+void SettingsJournalSetting::write(const QString& path) {
+    m_settings->setValue(Texts::JournalSettingName, path);
+    m_settings->sync();
+}
+
+FileStore::ReadResult DiskFileStore::read(const QString& path) {
+    if (QFileInfo(path).isDir())
+        return {std::nullopt, Texts::IsFolderReason};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, reasonOf(file, Texts::CannotOpenReason)};
+    if (file.size() > MaxReadBytes)
+        return {std::nullopt, Texts::TooLargeReason};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, reasonOf(file, Texts::CannotReadReason)};
+    return {bytes, {}};
+}
+
+QString DiskFileStore::write(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    // Unbuffered, so that a full disk shows in write() itself: a buffered QSaveFile can commit a
+    // file whose last bytes never reached the disk.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return reasonOf(file, Texts::CannotCreateReason);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = reasonOf(file, Texts::CannotWriteReason);
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return reasonOf(file, Texts::CannotWriteReason);
+    return {};
+}
+
+bool DiskFileStore::isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void DesktopWebOpener::open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+void ThreadPause::pause(int milliseconds) {
+    QThread::msleep(milliseconds);
+}

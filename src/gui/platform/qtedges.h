@@ -1,0 +1,70 @@
+// The real platform edges, built on Qt.
+#pragma once
+
+#include "platform/edges.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+class QtMessages : public Messages {
+public:
+    void inform(const QString& text) override;
+    void error(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+};
+
+// Both dialogs live as long as the window, so each offers the name chosen in it last.
+class QtFileDialogs : public FileDialogs {
+public:
+    ~QtFileDialogs() override;
+    // The window the dialogs belong to; set before the first dialog runs.
+    void setOwner(QWidget* owner) { m_owner = owner; }
+    std::optional<QString> askSavePath() override;
+    std::optional<QString> askOpenPath() override;
+
+private:
+    std::optional<QString> run(QFileDialog* dialog);
+    QWidget* m_owner = nullptr;
+    QPointer<QFileDialog> m_saveDialog;
+    QPointer<QFileDialog> m_openDialog;
+};
+
+class SystemClock : public Clock {
+public:
+    QDate today() const override;
+};
+
+// The value "путь": in the registry key Software\Велунар on Windows, in the program's own
+// settings file elsewhere; tests hand in a settings object of their own.
+class SettingsJournalSetting : public JournalSetting {
+public:
+    SettingsJournalSetting();
+    explicit SettingsJournalSetting(std::unique_ptr<QSettings> settings);
+    Value read() override;
+    void write(const QString& path) override;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+class DiskFileStore : public FileStore {
+public:
+    ReadResult read(const QString& path) override;
+    QString write(const QString& path, const QByteArray& bytes) override;
+    bool isFile(const QString& path) override;
+};
+
+class DesktopWebOpener : public WebOpener {
+public:
+    void open(const QUrl& url) override;
+};
+
+class ThreadPause : public Pause {
+public:
+    void pause(int milliseconds) override;
+};

@@ -1,0 +1,180 @@
+// The test page: starting, narrowing and confirming the symptom test, and saving its result.
+#include "questionnairepage.h"
+
+#include "knowledge/symptoms.h"
+#include "look.h"
+#include "questionnaire/testresult.h"
+#include "resultsfile/resultsfile.h"
+#include "resultsfile/textlines.h"
+#include "texts.h"
+#include "widgets/symptomlist.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+void setLines(QPlainTextEdit* memo, const QStringList& lines) {
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QStringList linesOf(const QPlainTextEdit* memo) {
+    const QString text = memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setGeometry(geometry);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, Look::colour(Look::Cream));
+    memo->setPalette(palette);
+    return memo;
+}
+
+QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption, int top) {
+    QLabel* label = Look::makeLabel(parent, name, caption, {8, top, 209, 17});
+    QFont font = Look::timesNewRoman(16);
+    font.setBold(true);
+    label->setFont(font);
+    Look::setTextColour(label, Look::Grey);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
+    : QFrame(parent), m_platform(platform) {
+    Look::makeFramedBox(this, QStringLiteral("Panel1"), {8, 8, 506, 465}, Look::SkyBlue);
+    buildControls();
+    m_introAndResult->setFixedHeight(m_symptomList->height());
+    m_introAndResult->setPlainText(Texts::IntroText);
+}
+
+// Controls are created bottom to top of the stacking order.
+void QuestionnairePage::buildControls() {
+    m_listCaption = makeCaption(this, QStringLiteral("Label1"), Texts::SymptomsCaption, 24);
+    m_noteCaption = makeCaption(this, QStringLiteral("Label2"), Texts::ReferenceCaption, 224);
+
+    m_introAndResult = makeMemo(this, QStringLiteral("Memo1"), {8, 48, 488, 153});
+    m_introAndResult->setFont(Look::timesNewRoman(16));
+    m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_introAndResult->setAccessibleName(QStringLiteral("Результат теста"));
+
+    m_noteAndSources = makeMemo(this, QStringLiteral("Memo2"), {8, 248, 488, 160});
+    m_noteAndSources->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_noteAndSources->setAccessibleName(QStringLiteral("Справка и источники"));
+    m_noteAndSources->hide();
+
+    m_symptomList = new SymptomList(this);
+    m_symptomList->setObjectName(QStringLiteral("cb"));
+    m_symptomList->setFont(Look::timesNewRoman(16));
+    // A 2-pixel frame leaves exactly eight whole 19-pixel rows in the 156-pixel list.
+    m_symptomList->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_symptomList->setLineWidth(2);
+    m_symptomList->setGeometry(8, 48, 489, 156);
+    m_symptomList->setSymptoms(Knowledge::symptomCatalogue());
+    m_symptomList->setAccessibleName(QStringLiteral("Симптомы"));
+    m_symptomList->hide();
+    connect(m_symptomList, &SymptomList::dblClick, this, &QuestionnairePage::showSymptomNote);
+
+    m_reviewButton = Look::makeButton(this, QStringLiteral("b1"), QStringLiteral("Продолжить"),
+                                      {128, 416, 113, 33});
+    m_confirmButton = Look::makeButton(this, QStringLiteral("b2"), QStringLiteral("Подтвердить"),
+                                       {248, 416, 113, 33});
+    m_saveButton = Look::makeButton(this, QStringLiteral("b3"), QStringLiteral("Сохранить в файл"),
+                                    {368, 416, 129, 33});
+    m_startButton = Look::makeButton(this, QStringLiteral("Button5"), QStringLiteral("Начать тест"),
+                                     {8, 416, 113, 33});
+    m_reviewButton->setEnabled(false);
+    m_confirmButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
+    connect(m_reviewButton, &QPushButton::clicked, this, &QuestionnairePage::reviewTickedSymptoms);
+    connect(m_confirmButton, &QPushButton::clicked, this, &QuestionnairePage::confirmSymptoms);
+    connect(m_saveButton, &QPushButton::clicked, this, &QuestionnairePage::saveTestResult);
+    connect(m_startButton, &QPushButton::clicked, this, &QuestionnairePage::startQuestionnaire);
+
+    setTabOrder(m_symptomList, m_reviewButton);
+    setTabOrder(m_reviewButton, m_confirmButton);
+    setTabOrder(m_confirmButton, m_saveButton);
+    setTabOrder(m_saveButton, m_startButton);
+}
+
+void QuestionnairePage::startQuestionnaire() {
+    m_listCaption->setText(Texts::SymptomsCaption);
+    m_noteCaption->setText(Texts::ReferenceCaption);
+    m_listCaption->show();
+    m_noteCaption->show();
+    setLines(m_noteAndSources, {Texts::HintText});
+    m_noteAndSources->show();
+    for (int i = 0; i < m_symptomList->count(); ++i) {
+        m_symptomList->setItemEnabled(i, true);
+        m_symptomList->setTicked(i, false);
+    }
+    m_symptomList->show();
+    m_symptomList->viewport()->update();
+    m_reviewButton->setEnabled(true);
+    m_confirmButton->setEnabled(false);
+    m_saveButton->setEnabled(false);
+}
+
+void QuestionnairePage::scoreTickedSymptoms() {
+    m_scores = Knowledge::countSymptoms(m_symptomList->tickedFlags());
+}
+
+void QuestionnairePage::reviewTickedSymptoms() {
+    scoreTickedSymptoms();
+    if (!Knowledge::anyDetected(m_scores)) {
+        m_platform.messages.inform(Texts::NothingDetectedMessage);
+        return;
+    }
+    m_reviewButton->setEnabled(false);
+    m_confirmButton->setEnabled(true);
+    for (int i = 0; i < m_symptomList->count(); ++i)
+        if (!m_symptomList->isTicked(i))
+            m_symptomList->setItemEnabled(i, false);
+    m_symptomList->viewport()->update();
+}
+
+void QuestionnairePage::confirmSymptoms() {
+    scoreTickedSymptoms();
+    if (!Knowledge::anyDetected(m_scores)) {
+        m_platform.messages.inform(Texts::NothingDetectedMessage);
+        return;
+    }
+    m_symptomList->hide();
+    m_listCaption->setText(Texts::DetectedCaption);
+    m_noteCaption->setText(Texts::SourcesCaption);
+    m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const TestResult result = Questionnaire::buildResult(m_scores);
+    setLines(m_introAndResult, result.vitamins);
+    setLines(m_noteAndSources, result.foods);
+    m_confirmButton->setEnabled(false);
+    m_saveButton->setEnabled(true);
+}
+
+void QuestionnairePage::showSymptomNote() {
+    const int index = m_symptomList->selectedIndex();
+    if (index < 0)
+        return;
+    setLines(m_noteAndSources, Knowledge::referenceNotes(index));
+}
+
+void QuestionnairePage::saveTestResult() {
+    const QStringList lines = ResultsFile::testResultLines(
+        m_platform.clock.today(), linesOf(m_introAndResult), linesOf(m_noteAndSources));
+    const std::optional<QString> path = m_platform.dialogs.askSavePath();
+    if (!path)
+        return;
+    const QString error = m_platform.files.write(*path, ResultsFile::encodeLines(lines));
+    if (!error.isEmpty())
+        m_platform.messages.error(Texts::writeFailedMessage(*path, error));
+}

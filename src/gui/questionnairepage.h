@@ -1,0 +1,46 @@
+// The test page: the symptom questionnaire, its result and saving that result to a file.
+#pragma once
+
+#include "knowledge/scorevector.h"
+#include "platform/edges.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class SymptomList;
+
+class QuestionnairePage : public QFrame {
+    Q_OBJECT
+public:
+    QuestionnairePage(const Platform& platform, QWidget* parent);
+
+    // "Начать тест": every symptom unticked and enabled, the list shown.
+    void startQuestionnaire();
+    // "Продолжить": greys out the symptoms left unticked, once some vitamin is detected.
+    void reviewTickedSymptoms();
+    // "Подтвердить": shows the detected vitamins and the foods that supply them.
+    void confirmSymptoms();
+    // "Сохранить в файл".
+    void saveTestResult();
+    // A double click on a starred symptom shows its note.
+    void showSymptomNote();
+
+private:
+    void buildControls();
+    void scoreTickedSymptoms();
+
+    Platform m_platform;
+    ScoreVector m_scores;
+
+    QLabel* m_listCaption = nullptr;
+    QLabel* m_noteCaption = nullptr;
+    QPlainTextEdit* m_introAndResult = nullptr;
+    QPlainTextEdit* m_noteAndSources = nullptr;
+    SymptomList* m_symptomList = nullptr;
+    QPushButton* m_reviewButton = nullptr;
+    QPushButton* m_confirmButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_startButton = nullptr;
+};

@@ -1,0 +1,65 @@
+// The texts the window shows and the settings it uses.
+#pragma once
+
+#include "resultsfile/resultsfile.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Texts {
+
+inline const QString AppTitle = QStringLiteral("Велунар");
+inline const QString IntroText = QStringLiteral(
+    "Данный тест предназначен для выявления авитаминоза и недостающего для Вашего организма "
+    "питания с помощью симптоматического анализа.");
+inline const QString SymptomsCaption = QStringLiteral("Симптомы:");
+inline const QString ReferenceCaption = QStringLiteral("Справка");
+// The result shows the same headings as the file it is saved as.
+inline const QString& DetectedCaption = ResultsFile::VitaminHeading;
+inline const QString& SourcesCaption = ResultsFile::FoodHeading;
+inline const QString HintText = QStringLiteral(
+    "Для справки выделите элемент списка двойным щелчком. Только для элементов помеченных знаком "
+    "\"*\".");
+inline const QString NothingDetectedMessage = QStringLiteral("Авитаминоз не выявлен!");
+inline const QString LoadFailedMessage = QStringLiteral("Ошибка при загрузке данных!");
+inline const QString AlreadyMarkedMessage =
+    QStringLiteral("Сегодня уже был отмечен данный элемент!");
+inline const QString SaveQuestionPrefix = QStringLiteral("Сохранить изменения в ");
+inline const QString SaveCaption = QStringLiteral("Сохранить");
+inline const QString SavedCaption = QStringLiteral("Изменения внесены");
+inline const QString CompareCaption = QStringLiteral("Сравнить");
+inline const QString CompareOkCaption = QStringLiteral("ok");
+
+inline const QStringList SaveDialogFilters = {
+    QStringLiteral("doc (*.doc)"), QStringLiteral("txt (*.txt)"), QStringLiteral("odt (*.odt)"),
+    QStringLiteral("Все файлы (*)")};
+inline const QStringList OpenDialogFilters = {
+    QStringLiteral("txt (*.txt)"), QStringLiteral("doc (*.doc)"), QStringLiteral("odt (*.odt)"),
+    QStringLiteral("Все файлы (*)")};
+inline const QString SaveDialogInitialName = QStringLiteral("Тест Велунар");
+
+inline const QString JournalSettingName = QStringLiteral("путь");
+
+// Our own words for failures the system leaves unexplained.
+inline const QString IsFolderReason = QStringLiteral("Это папка, а не файл.");
+inline const QString TooLargeReason = QStringLiteral("Файл слишком велик для файла результатов.");
+inline const QString CannotOpenReason = QStringLiteral("Файл не удалось открыть.");
+inline const QString CannotReadReason = QStringLiteral("Файл не удалось прочитать.");
+inline const QString CannotCreateReason = QStringLiteral("Файл не удалось создать.");
+inline const QString CannotWriteReason = QStringLiteral("Файл не удалось записать полностью.");
+inline const QString SettingNotTextReason =
+    QStringLiteral("Значение «путь» в настройках программы не является текстом.");
+inline const QString NoFoodSectionReason = QStringLiteral("В журнале нет раздела «Источники:».");
+
+// "Не удалось ..." with the path and the reason on lines of their own.
+inline QString readFailedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось прочитать файл\n%1\n\n%2").arg(path, reason);
+}
+inline QString writeFailedMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2").arg(path, reason);
+}
+inline QString settingFailedMessage(const QString& reason) {
+    return QStringLiteral("Не удалось прочитать запомненный журнал.\n\n%1").arg(reason);
+}
+
+} // namespace Texts

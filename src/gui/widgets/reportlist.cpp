@@ -1,0 +1,93 @@
+// A report-style list whose rows carry a caption, text cells and a background colour.
+#include "widgets/reportlist.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int ColourRole = Qt::UserRole + 1;
+
+// Draws the grid lines between cells.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QColor(0xD0, 0xD0, 0xD0));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+ReportList::ReportList(const QList<Column>& columns, QWidget* parent) : QTreeWidget(parent) {
+    setItemDelegate(new GridDelegate(this));
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setColumnCount(columns.size());
+    QStringList titles;
+    for (const Column& column : columns)
+        titles.append(column.title);
+    setHeaderLabels(titles);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns.at(i).width);
+}
+
+void ReportList::showRows(const QList<Row>& rows) {
+    while (rowCount() > rows.size())
+        delete takeTopLevelItem(rowCount() - 1);
+    QList<QTreeWidgetItem*> added;
+    for (int i = rowCount(); i < rows.size(); ++i)
+        added.append(new QTreeWidgetItem());
+    addTopLevelItems(added);
+    for (int i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = row(i);
+        const Row& shown = rows.at(i);
+        for (int column = 0; column < columnCount(); ++column) {
+            const QString text = shown.texts.value(column);
+            if (item->text(column) != text)
+                item->setText(column, text);
+        }
+        if (item->data(0, ColourRole).isNull() || rowColour(item) != shown.colour)
+            setRowColour(item, shown.colour);
+    }
+}
+
+Look::Rgb ReportList::rowColour(const QTreeWidgetItem* row) {
+    return row->data(0, ColourRole).toUInt();
+}
+
+void ReportList::setRowColour(QTreeWidgetItem* row, Look::Rgb colour) {
+    row->setData(0, ColourRole, colour);
+    const QBrush brush{Look::colour(colour)};
+    const int columns = row->treeWidget() ? row->treeWidget()->columnCount() : row->columnCount();
+    for (int column = 0; column < columns; ++column)
+        row->setBackground(column, brush);
+}
+
+int ReportList::selectedPosition() const {
+    QTreeWidgetItem* selected = selectedRow();
+    return selected ? indexOfTopLevelItem(selected) : -1;
+}
+
+QTreeWidgetItem* ReportList::selectedRow() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}

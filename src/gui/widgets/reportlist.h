@@ -1,0 +1,38 @@
+// A report-style list whose rows carry a caption, text cells and a background colour.
+#pragma once
+
+#include "look.h"
+
+#include <QTreeWidget>
+
+class ReportList : public QTreeWidget {
+    Q_OBJECT
+public:
+    struct Column {
+        QString title;
+        int width;
+    };
+    // What one row shows: its cells from the caption on, and its background.
+    struct Row {
+        QStringList texts;
+        Look::Rgb colour = Look::White;
+    };
+
+    ReportList(const QList<Column>& columns, QWidget* parent = nullptr);
+
+    int rowCount() const { return topLevelItemCount(); }
+    QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
+
+    // Shows rows in place of the current ones. Rows that stay keep their items, so the selection
+    // of a row that is still there survives.
+    void showRows(const QList<Row>& rows);
+
+    static Look::Rgb rowColour(const QTreeWidgetItem* row);
+
+    // The position of the selected row, -1 when none is selected.
+    int selectedPosition() const;
+    QTreeWidgetItem* selectedRow() const;
+
+private:
+    static void setRowColour(QTreeWidgetItem* row, Look::Rgb colour);
+};

@@ -1,0 +1,83 @@
+// The symptom check list: items with a ticked and an enabled flag of their own.
+#include "widgets/symptomlist.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int EnabledRole = Qt::UserRole + 1;
+
+// Draws disabled symptoms greyed and keeps every row the same height.
+class SymptomDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), SymptomList::RowHeight};
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(EnabledRole).toBool()) {
+            option->state &= ~QStyle::State_Enabled;
+            option->palette.setCurrentColorGroup(QPalette::Disabled);
+        }
+    }
+};
+
+} // namespace
+
+SymptomList::SymptomList(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new SymptomDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void SymptomList::setSymptoms(const QStringList& texts) {
+    clear();
+    for (const QString& text : texts) {
+        auto* row = new QListWidgetItem(text, this);
+        row->setCheckState(Qt::Unchecked);
+        row->setData(EnabledRole, true);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+}
+
+bool SymptomList::isTicked(int index) const {
+    return item(index)->checkState() == Qt::Checked;
+}
+
+void SymptomList::setTicked(int index, bool ticked) {
+    item(index)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool SymptomList::isItemEnabled(int index) const {
+    return item(index)->data(EnabledRole).toBool();
+}
+
+void SymptomList::setItemEnabled(int index, bool enabled) {
+    QListWidgetItem* row = item(index);
+    row->setData(EnabledRole, enabled);
+    Qt::ItemFlags flags = row->flags();
+    flags.setFlag(Qt::ItemIsUserCheckable, enabled);
+    row->setFlags(flags);
+}
+
+QList<bool> SymptomList::tickedFlags() const {
+    QList<bool> flags;
+    for (int i = 0; i < count(); ++i)
+        flags.append(isTicked(i));
+    return flags;
+}
+
+int SymptomList::selectedIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.constFirst());
+}
+
+void SymptomList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    emit dblClick();
+}

@@ -1,9 +1,0 @@
-// Ordering the food rows by how often they were eaten.
-#pragma once
-
-#include <QList>
-#include <QStringList>
-
-// The row positions in ascending order of their counts, compared as numbers; equal counts keep
-// their order, and texts that are no number come after all numbers.
-QList<int> SortByCount(const QStringList& counts);
