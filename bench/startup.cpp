@@ -1,7 +1,7 @@
 // Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size; both
 // quit at their first painted frame, so timing the whole process times start-up.
-#include "Unit1.h"
 #include "appsetup.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,7 +45,7 @@ int runApp() {
     QTranslator qtTranslator;
     setUpApplication(qtTranslator);
     RealPlatform real;
-    TForm1 window(real.platform());
+    MainWindow window(real.platform());
     real.dialogs.setOwner(&window);
     return showUntilPainted(window);
 }

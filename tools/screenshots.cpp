@@ -1,11 +1,13 @@
 // Makes the README's screenshots: drives the real main window through a test and a few days of a
 // diet journal on fixed dates, and saves the window as PNG pictures.
-#include "Unit1.h"
 #include "appsetup.h"
-#include "apptexts.h"
-#include "qtedges.h"
-#include "reportlist.h"
-#include "symptomlist.h"
+#include "dietpage.h"
+#include "mainwindow.h"
+#include "platform/qtedges.h"
+#include "questionnairepage.h"
+#include "texts.h"
+#include "widgets/reportlist.h"
+#include "widgets/symptomlist.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,44 +120,46 @@ void run(const QDir& out) {
     DiskFileStore files;
     NoWeb web;
     NoPause pause;
-    TForm1 window({messages, dialogs, clock, setting, files, web, pause});
+    MainWindow window({messages, dialogs, clock, setting, files, web, pause});
     window.show();
     settle();
 
-    window.Button5Click();
-    auto* cb = child<SymptomList>(window, "cb");
+    QuestionnairePage* questionnaire = window.questionnairePage();
+    DietPage* diet = window.dietPage();
+    questionnaire->startQuestionnaire();
+    auto* symptoms = child<SymptomList>(window, "cb");
     for (int index : TickedSymptoms)
-        cb->setTicked(index, true);
-    cb->scrollToItem(cb->item(30), QAbstractItemView::PositionAtTop);
-    window.b1Click();
+        symptoms->setTicked(index, true);
+    symptoms->scrollToItem(symptoms->item(30), QAbstractItemView::PositionAtTop);
+    questionnaire->reviewTickedSymptoms();
     save(window, out, QStringLiteral("questionnaire.png"));
 
-    window.b2Click();
+    questionnaire->confirmSymptoms();
     save(window, out, QStringLiteral("test-result.png"));
 
-    const QString journal = home.filePath(SaveDialogInitialName + QStringLiteral(".doc"));
+    const QString journal = home.filePath(Texts::SaveDialogInitialName + QStringLiteral(".doc"));
     dialogs.savePaths.enqueue(journal);
-    window.b3Click();
+    questionnaire->saveTestResult();
 
-    window.N3Click();
-    auto* lv = child<ReportList>(window, "LV");
-    auto* lv1 = child<ReportList>(window, "LV1");
+    window.showDietPage();
+    auto* foodList = child<ReportList>(window, "LV");
+    auto* vitaminList = child<ReportList>(window, "LV1");
     for (const QStringList& foods : DaysEaten) {
         dialogs.openPaths.enqueue(journal);
-        window.b4Click();
+        diet->loadChosenJournal();
         for (const QString& food : foods) {
-            lv->setCurrentItem(rowNamed(lv, food));
-            window.b5Click();
+            foodList->setCurrentItem(rowNamed(foodList, food));
+            diet->markSelectedFood();
         }
-        if (!window.Button1Click())
+        if (!diet->saveJournal())
             throw std::runtime_error("the journal was not saved");
         clock.date = clock.date.addDays(1);
     }
 
     clock.date = clock.date.addDays(-1);
     dialogs.openPaths.enqueue(journal);
-    window.b4Click();
-    lv1->setCurrentItem(lv1->row(0));
+    diet->loadChosenJournal();
+    vitaminList->setCurrentItem(vitaminList->row(0));
     save(window, out, QStringLiteral("diet-journal.png"));
 }
 
