@@ -7,7 +7,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
 
-.PHONY: deps configure build run test test-sanitize fuzz validate package bench screenshots clean
+.PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
+	screenshots clean
 
 deps:
 	@scripts/install-deps
@@ -42,19 +43,29 @@ fuzz:
 	cd $(FUZZ_BUILD) && fuzz/velunar_fuzz_journal -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 corpus
 
-# The desktop entry and the AppStream metainfo, checked by their own validators.
+# The desktop entry, the AppStream metainfo and the manual page, checked by their own validators.
 validate: configure
-	@scripts/install-deps desktop-file-utils appstream
+	@scripts/install-deps desktop-file-utils appstream man-db
 	scripts/validate-packaging $(BUILD)
 
-# A Debian package (.deb in $(PACKAGE_BUILD)) of a Release build of the program alone.
+# A Debian package (.deb in $(PACKAGE_BUILD)) of a Release build of the program alone, compiled
+# and linked with the hardening flags Debian builds its own packages with.
+DEB_BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags
 package: deps
-	@scripts/install-deps desktop-file-utils appstream dpkg-dev file
+	@scripts/install-deps desktop-file-utils appstream man-db dpkg-dev file
 	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DVELUNAR_BUILD_TESTS=OFF \
-		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
+		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF \
+		-DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) --get CPPFLAGS) $$($(DEB_BUILDFLAGS) --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) --get LDFLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	scripts/validate-packaging $(PACKAGE_BUILD)
+	rm -f $(PACKAGE_BUILD)/velunar_*.deb
 	cd $(PACKAGE_BUILD) && cpack
+
+# That package checked by lintian against Debian's policy; any error fails it.
+lint-package: package
+	@scripts/install-deps lintian
+	lintian --fail-on error --display-info $(PACKAGE_BUILD)/velunar_*.deb
 
 # Start-up against a bare window and the journal core; figures in $(BUILD)/bench/.
 bench: configure
@@ -66,6 +77,15 @@ bench: configure
 screenshots: configure
 	cmake --build $(BUILD) --target velunar_screenshots -j $(JOBS)
 	scripts/screenshots $(BUILD)
+
+# clang-format with the project's .clang-format over every C++ file; format-check only reports.
+format:
+	@scripts/install-deps clang-format
+	scripts/format
+
+format-check:
+	@scripts/install-deps clang-format
+	scripts/format --check
 
 clean:
 	rm -rf $(BUILD)

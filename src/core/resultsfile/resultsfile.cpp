@@ -7,7 +7,10 @@ namespace ResultsFile {
 
 namespace {
 
-// Where a header date starts in the text after "=" or after the first character.
+// Where a header date starts in the text after "=" or after the first character. The header is
+// "Результаты тестирования " (24 characters) and the date, so once the first character is dropped
+// the date begins 23 characters in; a line with "=" counts from just after it instead, and the
+// words before the date are never examined, so a header in other words still reads.
 constexpr qsizetype HeaderDateOffset = 23;
 constexpr qsizetype DateLength = 10;
 
