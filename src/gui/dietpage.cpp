@@ -1,6 +1,7 @@
 // The diet page: loading a journal, marking intake, saving, highlighting, sorting and comparing.
 #include "dietpage.h"
 
+#include "journal/explanations.h"
 #include "look.h"
 #include "texts.h"
 #include "widgets/reportlist.h"
@@ -117,6 +118,9 @@ void DietPage::connectControls() {
                         if (index.isValid() && index.column() == 0)
                             highlightSourcesOf(index.row());
             });
+    m_foodList->setToolTipSource([this](int row) { return Explanations::food(m_journal, row); });
+    m_vitaminList->setToolTipSource(
+        [this](int row) { return Explanations::vitamin(m_journal, row); });
     connect(m_foodList->header(), &QHeaderView::sectionClicked, this, &DietPage::clearHighlights);
     connect(m_vitaminList->header(), &QHeaderView::sectionClicked, this,
             &DietPage::clearHighlights);

@@ -2,8 +2,10 @@
 #include "widgets/reportlist.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -90,4 +92,25 @@ int ReportList::selectedPosition() const {
 QTreeWidgetItem* ReportList::selectedRow() const {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+void ReportList::setToolTipSource(std::function<QString(int)> source) {
+    m_toolTipSource = std::move(source);
+}
+
+QString ReportList::toolTipOf(int row) const {
+    return m_toolTipSource && row >= 0 && row < rowCount() ? m_toolTipSource(row) : QString();
+}
+
+bool ReportList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !m_toolTipSource)
+        return QTreeWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? toolTipOf(index.row()) : QString();
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    return true;
 }

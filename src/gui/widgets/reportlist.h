@@ -5,6 +5,8 @@
 
 #include <QTreeWidget>
 
+#include <functional>
+
 class ReportList : public QTreeWidget {
     Q_OBJECT
 public:
@@ -29,10 +31,19 @@ public:
 
     static Look::Rgb rowColour(const QTreeWidgetItem* row);
 
+    // The tooltip of a row is asked for when the pointer rests on it, so it always tells the
+    // state of that moment and costs nothing while the rows change.
+    void setToolTipSource(std::function<QString(int row)> source);
+    QString toolTipOf(int row) const;
+
     // The position of the selected row, -1 when none is selected.
     int selectedPosition() const;
     QTreeWidgetItem* selectedRow() const;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
+    std::function<QString(int)> m_toolTipSource;
     static void setRowColour(QTreeWidgetItem* row, Look::Rgb colour);
 };
