@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QQueue>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,6 +93,32 @@ QTreeWidgetItem* rowNamed(const ReportList* list, const QString& caption) {
     throw std::runtime_error("no row " + caption.toStdString());
 }
 
+// Rests the pointer on a row of the list, as a person does to read its tooltip.
+void hoverRow(ReportList* list, QTreeWidgetItem* row) {
+    const QPoint at = list->visualItemRect(row).center();
+    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+}
+
+QWidget* shownToolTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return widget;
+    throw std::runtime_error("no tooltip is shown");
+}
+
+// The screen around the window and its tooltip, which lies outside the window.
+void saveWithToolTip(QWidget& window, const QDir& folder, const QString& name) {
+    settle();
+    const QRect area = window.frameGeometry().united(shownToolTip()->geometry());
+    const QString path = folder.filePath(name);
+    const QPixmap shot =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    std::printf("%s\n", qPrintable(path));
+}
+
 void save(QWidget& window, const QDir& folder, const QString& name) {
     settle();
     const QString path = folder.filePath(name);
@@ -161,6 +189,9 @@ void run(const QDir& out) {
     diet->loadChosenJournal();
     vitaminList->setCurrentItem(vitaminList->row(0));
     save(window, out, QStringLiteral("diet-journal.png"));
+
+    hoverRow(vitaminList, rowNamed(vitaminList, QStringLiteral("К (филлохинон)")));
+    saveWithToolTip(window, out, QStringLiteral("diet-tooltip.png"));
 }
 
 } // namespace
