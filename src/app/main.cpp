@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -14,5 +15,9 @@ int main(int argc, char* argv[]) {
     MainWindow window(real.platform());
     real.dialogs.setOwner(&window);
     window.show();
+    // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
+    // options out of argv by now.
+    if (argc > 1)
+        window.openJournalFile(QFile::decodeName(argv[1]));
     return app.exec();
 }

@@ -181,19 +181,37 @@ void DietPage::openJournalPage() {
     show();
 }
 
+// False when the user wanted the marks saved and the save failed: the marks stay on the page.
+bool DietPage::offerToSaveMarks() {
+    if (!hasUnsavedMarks())
+        return true;
+    const bool save = m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_journalPath);
+    if (save && !saveJournal())
+        return false;
+    m_platform.pause.pause(LoadPauseMs);
+    return true;
+}
+
 void DietPage::loadChosenJournal() {
-    if (hasUnsavedMarks()) {
-        const bool save = m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_journalPath);
-        // A failed save keeps the marks on the page rather than loading over them.
-        if (save && !saveJournal())
-            return;
-        m_platform.pause.pause(LoadPauseMs);
-    }
+    if (!offerToSaveMarks())
+        return;
     const std::optional<QString> path = m_platform.dialogs.askOpenPath();
     if (!path)
         return;
     m_journalPath = *path;
     loadJournal(m_journalPath);
+}
+
+void DietPage::openJournalFile(const QString& path) {
+    m_journalPath = path;
+    loadJournal(m_journalPath);
+    show();
+}
+
+void DietPage::loadDroppedJournal(const QString& path) {
+    if (!offerToSaveMarks())
+        return;
+    openJournalFile(path);
 }
 
 // False when the file could not be read; a file that is no journal still counts as read.

@@ -24,6 +24,10 @@ public:
     void openJournalPage();
     // "Загрузить данные": offers to save unsaved marks, then loads the file chosen.
     void loadChosenJournal();
+    // A journal given on the command line: the page shows it at once.
+    void openJournalFile(const QString& path);
+    // A file dropped on the window loads like one chosen with "Загрузить данные".
+    void loadDroppedJournal(const QString& path);
     // "Отметить", "-1" and "Сохранить".
     void markSelectedFood();
     void unmarkSelectedFood();
@@ -43,6 +47,7 @@ public:
 private:
     void buildControls();
     void connectControls();
+    bool offerToSaveMarks();
     bool loadJournal(const QString& path);
     void showFoods();
     void showVitamins();

@@ -9,8 +9,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 
 MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
@@ -36,6 +39,7 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     move(525, 139);
 
     m_aboutWindow = new AboutWindow(m_platform.web, this);
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow() = default;
@@ -66,6 +70,35 @@ void MainWindow::showDietPage() {
 
 void MainWindow::showAboutWindow() {
     m_aboutWindow->showOver(this);
+}
+
+void MainWindow::openJournalFile(const QString& path) {
+    m_dietPage->openJournalFile(path);
+}
+
+namespace {
+
+// The one local file a drag carries; empty for anything else.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    m_dietPage->loadDroppedJournal(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

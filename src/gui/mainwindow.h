@@ -25,8 +25,13 @@ public:
     void showDietPage();
     void showAboutWindow();
 
+    // Starts on the diet page with the journal at path.
+    void openJournalFile(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenu();

@@ -84,7 +84,7 @@ void QuestionnairePage::buildControls() {
     m_symptomList->setSymptoms(Knowledge::symptomCatalogue());
     m_symptomList->setAccessibleName(QStringLiteral("Симптомы"));
     m_symptomList->hide();
-    connect(m_symptomList, &SymptomList::dblClick, this, &QuestionnairePage::showSymptomNote);
+    connect(m_symptomList, &SymptomList::noteRequested, this, &QuestionnairePage::showSymptomNote);
 
     m_reviewButton = Look::makeButton(this, QStringLiteral("b1"), QStringLiteral("Продолжить"),
                                       {128, 416, 113, 33});
@@ -138,6 +138,9 @@ void QuestionnairePage::reviewTickedSymptoms() {
     }
     m_reviewButton->setEnabled(false);
     m_confirmButton->setEnabled(true);
+    // The button that had the focus is disabled now; without this the focus would fall to
+    // "Начать тест", where the next Space would throw the ticks away.
+    m_confirmButton->setFocus();
     for (int i = 0; i < m_symptomList->count(); ++i)
         if (!m_symptomList->isTicked(i))
             m_symptomList->setItemEnabled(i, false);
@@ -159,6 +162,7 @@ void QuestionnairePage::confirmSymptoms() {
     setLines(m_noteAndSources, result.foods);
     m_confirmButton->setEnabled(false);
     m_saveButton->setEnabled(true);
+    m_saveButton->setFocus();
 }
 
 void QuestionnairePage::showSymptomNote() {
@@ -175,6 +179,10 @@ void QuestionnairePage::saveTestResult() {
     if (!path)
         return;
     const QString error = m_platform.files.write(*path, ResultsFile::encodeLines(lines));
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         m_platform.messages.error(Texts::writeFailedMessage(*path, error));
+        return;
+    }
+    // The test is done: the next step is a new one.
+    m_startButton->setFocus();
 }

@@ -1,6 +1,7 @@
 // The symptom check list: items with a ticked and an enabled flag of their own.
 #include "widgets/symptomlist.h"
 
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -79,5 +80,18 @@ int SymptomList::selectedIndex() const {
 
 void SymptomList::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
-    emit dblClick();
+    emit noteRequested();
+}
+
+void SymptomList::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+        emit noteRequested();
+        event->accept();
+        return;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
 }

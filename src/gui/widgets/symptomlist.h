@@ -22,9 +22,11 @@ public:
     int selectedIndex() const;
 
 signals:
-    // A double click anywhere on the list, after the item under the pointer became selected.
-    void dblClick();
+    // A double click anywhere on the list, after the item under the pointer became selected, or
+    // Enter or the context-menu key on the selected item.
+    void noteRequested();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
