@@ -19,7 +19,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the program itself: the tests, benchmarks and tools are built by their own targets.
+run: configure
+	cmake --build $(BUILD) --target velunar -j $(JOBS)
 	$(BUILD)/src/app/velunar
 
 test: build
