@@ -4,6 +4,7 @@
 #include "appsetup.h"
 
 #include "look.h"
+#include "placement.h"
 #include "platform/edges.h"
 
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_web(web) {
@@ -52,7 +54,10 @@ AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
 void AboutWindow::showOver(QWidget* owner) {
     if (!m_placed) {
         const QRect area = owner->frameGeometry();
-        move(qMax(0, area.center().x() - width() / 2), qMax(0, area.center().y() - height() / 2));
+        QRect centred(QPoint(), size());
+        centred.moveCenter(area.center());
+        const QScreen* screen = owner->screen();
+        move(Placement::within(centred, screen ? screen->availableGeometry() : QRect()));
         m_placed = true;
     }
     show();

@@ -1,6 +1,7 @@
 // What every start of the program sets up: names, icon, Qt's Russian texts and the real edges.
 #include "appsetup.h"
 
+#include "look.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void registerResources() {
 
 void setUpApplication(QTranslator& qtTranslator) {
     registerResources();
+    Look::useLightLook();
     QApplication::setApplicationName(Texts::AppTitle);
     QApplication::setApplicationDisplayName(Texts::AppTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velunar"));

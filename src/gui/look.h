@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QFrame;
@@ -31,9 +32,17 @@ inline QColor colour(Rgb rgb) {
     return QColor::fromRgb(rgb);
 }
 
+// The text colour that reads on a background: black, or white on a dark one.
+Rgb textOn(Rgb background);
+
 // The background of a row in each state.
 Rgb rowColour(VitaminState state);
 Rgb rowColour(FoodState state);
+
+// The program fixes its backgrounds, so it fixes what is drawn on them too: one light palette and
+// style for the whole application, whatever the desktop's theme. Call once at start-up.
+void useLightLook();
+QPalette lightPalette();
 
 // Times New Roman at a pixel height; fontconfig serves Liberation Serif in its place on Linux.
 QFont timesNewRoman(int pixelSize);

@@ -4,6 +4,7 @@
 #include "aboutwindow.h"
 #include "dietpage.h"
 #include "look.h"
+#include "placement.h"
 #include "questionnairepage.h"
 #include "texts.h"
 
@@ -14,6 +15,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 
 MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
@@ -35,7 +37,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     m_dietPage = new DietPage(m_platform, client);
     m_dietPage->hide();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The window opens where its users have always found it; it keeps no place between runs.
+    // The window opens where its users have always found it, unless that is off a smaller or
+    // scaled screen (see showEvent); it keeps no place between runs.
     move(525, 139);
 
     m_aboutWindow = new AboutWindow(m_platform.web, this);
@@ -70,6 +73,21 @@ void MainWindow::showDietPage() {
 
 void MainWindow::showAboutWindow() {
     m_aboutWindow->showOver(this);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_placed && screen()) {
+        m_placed = true;
+        keepWithin(screen()->availableGeometry());
+    }
+}
+
+void MainWindow::keepWithin(const QRect& available) {
+    const QRect frame = frameGeometry();
+    const QPoint place = Placement::within(frame, available);
+    if (place != frame.topLeft())
+        move(pos() + (place - frame.topLeft()));
 }
 
 void MainWindow::openJournalFile(const QString& path) {

@@ -25,11 +25,15 @@ public:
     void showDietPage();
     void showAboutWindow();
 
+    // Moves the window, if need be, so that it lies wholly inside available.
+    void keepWithin(const QRect& available);
+
     // Starts on the diet page with the journal at path.
     void openJournalFile(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -43,4 +47,5 @@ private:
     QAction* m_testAction = nullptr;
     QAction* m_dietAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    bool m_placed = false;
 };

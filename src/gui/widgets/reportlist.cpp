@@ -80,8 +80,13 @@ void ReportList::setRowColour(QTreeWidgetItem* row, Look::Rgb colour) {
     row->setData(0, ColourRole, colour);
     const QBrush brush{Look::colour(colour)};
     const int columns = row->treeWidget() ? row->treeWidget()->columnCount() : row->columnCount();
-    for (int column = 0; column < columns; ++column)
+    // Only a dark row needs its own text colour; the others keep the list's.
+    const QBrush text =
+        Look::textOn(colour) == Look::Black ? QBrush() : QBrush(Look::colour(Look::textOn(colour)));
+    for (int column = 0; column < columns; ++column) {
         row->setBackground(column, brush);
+        row->setForeground(column, text);
+    }
 }
 
 int ReportList::selectedPosition() const {
