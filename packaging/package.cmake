@@ -60,17 +60,21 @@ add_custom_target(velunar_packaging_docs ALL
 install(FILES ${packaging_out}/velunar.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${packaging_out}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${VELUNAR_PACKAGE_NAME})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/velunar.lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${VELUNAR_PACKAGE_NAME})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${VELUNAR_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "The Velunar developers")
 set(CPACK_PACKAGE_CONTACT ${VELUNAR_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "symptom test for vitamin deficiency and diet journal")
+# Lines of at most 80 characters, as Debian's tools expect.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Velunar is a small desktop program, in Russian, for people who want to find out which\n"
-    "vitamins they may lack. A questionnaire of 96 symptoms finds which of 13 vitamins are\n"
-    "probably lacking and which foods supply them, and saves that as a results file. The\n"
-    "same file then becomes a diet journal that rates every vitamin from the foods eaten.\n"
+    "Velunar is a small desktop program, in Russian, for people who want to\n"
+    "find out which vitamins they may lack. A questionnaire of 96 symptoms\n"
+    "finds which of 13 vitamins are probably lacking and which foods supply\n"
+    "them, and saves that as a results file. The same file then becomes a\n"
+    "diet journal that rates every vitamin from the foods eaten.\n"
     "The program does not replace a doctor.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY velunar)
 set(CPACK_STRIP_FILES ON)
