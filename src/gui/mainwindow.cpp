@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "questionnairepage.h"
 #include "texts.h"
+#include "widgets/focusframe.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
 
     m_aboutWindow = new AboutWindow(m_platform.web, this);
     setAcceptDrops(true);
+    new KeyboardFocusFrame(this);
 }
 
 MainWindow::~MainWindow() = default;
