@@ -1,11 +1,14 @@
-// Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size; both
-// quit at their first painted frame, so timing the whole process times start-up.
+// Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size and
+// `bare-text` one with the same menu and a line of text in the program's font; all quit at their
+// first painted frame, so timing the whole process times start-up.
 #include "appsetup.h"
 #include "mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTranslator>
 
 #include <cstdio>
@@ -59,6 +62,25 @@ int runBare() {
     return showUntilPainted(window);
 }
 
+// The floor for any window with words: the same three menu commands and one label in Times New
+// Roman 13 px, so font matching and text layout are paid as the program pays them.
+int runBareText() {
+    QMainWindow window;
+    window.menuBar()->addAction(QStringLiteral("Тест   "));
+    window.menuBar()->addAction(QStringLiteral("Рацион питания"));
+    window.menuBar()->addAction(QStringLiteral("о программе"));
+    auto* client = new QWidget(&window);
+    client->setFixedSize(520, 482);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(13);
+    window.setFont(font);
+    auto* label = new QLabel(QStringLiteral("Велунар"), client);
+    label->move(8, 8);
+    window.setCentralWidget(client);
+    return showUntilPainted(window);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +91,8 @@ int main(int argc, char* argv[]) {
         return runApp();
     if (mode == QLatin1String("bare"))
         return runBare();
-    std::fprintf(stderr, "usage: velunar_bench_startup app|bare\n");
+    if (mode == QLatin1String("bare-text"))
+        return runBareText();
+    std::fprintf(stderr, "usage: velunar_bench_startup app|bare|bare-text\n");
     return 2;
 }

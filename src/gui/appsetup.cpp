@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,7 +22,8 @@ void setUpApplication(QTranslator& qtTranslator) {
     QApplication::setApplicationName(Texts::AppTitle);
     QApplication::setApplicationDisplayName(Texts::AppTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velunar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/velunar48.png")));
+    // Named as PNG so the picture is decoded once, without asking every image plugin first.
+    QApplication::setWindowIcon(QPixmap(QStringLiteral(":/velunar48.png"), "PNG"));
     // Standard buttons and dialogs speak Russian like the rest of the program.
     if (qtTranslator.load(QStringLiteral("qtbase_ru"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
