@@ -1,55 +1,53 @@
-// The journals the core benchmarks read: the worked example and one with 255 food rows.
+// The journals the core benchmarks load: large food lists with counts and dates on every row.
 #pragma once
 
 #include "knowledge/foods.h"
 #include "knowledge/vitamins.h"
-#include "test/dates.h"
-#include "test/resultsfile.h"
-#include "test/textlines.h"
+#include "resultsfile/dates.h"
+#include "resultsfile/resultsfile.h"
+#include "resultsfile/textlines.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QStringList>
 
+#include <cstdint>
+
 namespace Journals {
 
-// The example test of 05.03.2012 (E and B12) after the journal was saved on its second day.
-inline QByteArray example() {
-    const QStringList vitamins = {QStringLiteral("Е (токоферол)"),
-                                  QStringLiteral("В12 (цианокобаламин)")};
-    const QList<FoodEntry> foods = {
-        {QStringLiteral("арахис"), QStringLiteral("2"), QStringLiteral("06.03.2012")},
-        {QStringLiteral("зеленые овощи"), QStringLiteral("0"), QString()},
-        {QStringLiteral("капуста морская"), QStringLiteral("0"), QString()},
-        {QStringLiteral("миндаль"), QStringLiteral("0"), QString()},
-        {QStringLiteral("молочные продукты"), QStringLiteral("0"), QString()},
-        {QStringLiteral("овес"), QStringLiteral("0"), QString()},
-        {QStringLiteral("пивные дрожжи"), QStringLiteral("0"), QString()},
-        {QStringLiteral("растительные масла"), QStringLiteral("0"), QString()},
-        {QStringLiteral("рыба"), QStringLiteral("1"), QStringLiteral("06.03.2012")},
-        {QStringLiteral("шиповник"), QStringLiteral("0"), QString()},
-    };
-    QStringList lines = ResultsFileLines(QDate(2012, 3, 5), vitamins, {});
-    lines = *RebuildFoodSection(lines, foods);
-    return EncodeLines(lines);
+inline const QDate TestDay(2012, 3, 5);
+
+// The first vitamins of the report order, so that a comparison with every vitamin finds the rest
+// missing and searches the whole journal for each of them.
+inline constexpr int VitaminRows = 7;
+
+// A saved journal of a test on TestDay with foodRows rows: the catalogue's foods over and over,
+// counts base + 0 to foodRows - 1 in a shuffled order (so that sorting has work to do) and a date
+// on every row. A large base lets a benchmark take intakes back as often as it runs.
+inline QByteArray saved(int foodRows, std::uint64_t base = 0) {
+    QStringList vitamins;
+    for (int row = 0; row < VitaminRows; ++row)
+        vitamins.append(Knowledge::displayName(Knowledge::ResultOrder[row]));
+    QList<FoodEntry> foods;
+    for (int row = 0; row < foodRows; ++row) {
+        const QString name = Knowledge::foodCatalogue().at(row % Knowledge::FoodCount);
+        // 7919 is a prime that divides neither 255 nor 1000, so the counts are all different.
+        const std::uint64_t count = base + std::uint64_t(row) * 7919 % std::uint64_t(foodRows);
+        const QString date = ResultsFile::formatDate(TestDay.addDays(row % 365));
+        foods.append({name, QString::number(count), date});
+    }
+    QStringList lines = ResultsFile::testResultLines(TestDay, vitamins, {});
+    lines = *ResultsFile::rebuildFoodSection(lines, foods);
+    return ResultsFile::encodeLines(lines);
 }
 
-// Every vitamin and 255 food rows, the most a food list holds: the catalogue's foods over and
-// over, with counts up to 254 and a date on every row that has a count.
-inline QByteArray rows255() {
+// Another results file, of a test that found every vitamin.
+inline QByteArray everyVitamin() {
     QStringList vitamins;
-    for (VitaminId id : ResultOrder)
-        vitamins.append(DisplayName(id));
-    QList<FoodEntry> foods;
-    const QDate first(2012, 3, 5);
-    for (int row = 0; row < 255; ++row) {
-        const QString name = FoodCatalogue().at(row % FoodCount);
-        const QString date = row == 0 ? QString() : FormatDate(first.addDays(row));
-        foods.append({name, QString::number(row), date});
-    }
-    QStringList lines = ResultsFileLines(first, vitamins, {});
-    lines = *RebuildFoodSection(lines, foods);
-    return EncodeLines(lines);
+    for (VitaminId id : Knowledge::ResultOrder)
+        vitamins.append(Knowledge::displayName(id));
+    return ResultsFile::encodeLines(
+        ResultsFile::testResultLines(TestDay.addDays(-30), vitamins, Knowledge::foodCatalogue()));
 }
 
 } // namespace Journals

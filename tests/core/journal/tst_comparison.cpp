@@ -90,7 +90,7 @@ void TestComparison::compare() {
     QFETCH(QStringList, journal);
     QFETCH(bool, headingFound);
     QFETCH(QStringList, missing);
-    const ComparisonRead read = CompareVitamins(other, journal);
+    const ComparisonRead read = JournalRules::missingVitamins(other, journal);
     QCOMPARE(read.headingFound, headingFound);
     QCOMPARE(read.missing, missing);
 }

@@ -1,54 +1,27 @@
 // The tooltips that explain a vitamin's status and what a food brings to the journal.
 #include "journal/explanations.h"
-#include "resultsfile/textlines.h"
+#include "journalfixtures.h"
 
 #include <QTest>
 
+using namespace JournalFixtures;
+
 namespace {
 
-const QString E = QStringLiteral("Е (токоферол)");
 const QString K = QStringLiteral("К (филлохинон)");
-const QString D = QStringLiteral("D (кальциферол)");
-const QDate TestDay(2012, 3, 5);
 
-// "name (count,)" for every food given as "name=count", a plain line otherwise.
-QString foodLine(const QString& spec) {
-    const QStringList parts = spec.split(u'=');
-    if (parts.size() == 1)
-        return spec;
-    return parts.at(0).leftJustified(29) + u' ' + u'(' + parts.at(1) + QStringLiteral(",)");
-}
-
-QByteArray journalBytes(const QStringList& vitamins, const QStringList& foods) {
-    QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"), QString(),
-                      QStringLiteral("Выявлен авитаминоз:"), QString()};
-    lines += vitamins;
-    lines += QStringList{QString(), QString(), QStringLiteral("Источники:"), QString()};
-    for (const QString& food : foods)
-        lines.append(foodLine(food));
-    lines.append(QString());
-    return ResultsFile::encodeLines(lines);
-}
-
-// The foods of the example test that found E and B12, in file order.
-QStringList exampleFoods() {
-    return {QStringLiteral("арахис"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("капуста морская"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("овес"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("растительные масла"),
-            QStringLiteral("рыба"),
-            QStringLiteral("шиповник")};
+QList<FoodEntry> exampleFoods() {
+    QList<FoodEntry> foods;
+    for (const QString& name : ExampleFoods)
+        foods.append(food(name));
+    return foods;
 }
 
 // The example foods with some counts changed: {"миндаль", "2"}...
-QStringList exampleFoodsWith(const QList<QPair<QString, QString>>& counts) {
-    QStringList foods = exampleFoods();
+QList<FoodEntry> exampleFoodsWith(const QList<QPair<QString, QString>>& counts) {
+    QList<FoodEntry> foods = exampleFoods();
     for (const auto& [name, count] : counts)
-        foods[foods.indexOf(name)] = name + u'=' + count;
+        foods[ExampleFoods.indexOf(name)].count = count;
     return foods;
 }
 
@@ -75,15 +48,15 @@ private slots:
     void vitamin_data();
     void vitamin();
     void comparisonRow();
-    void food_data();
-    void food();
+    void foodTooltip_data();
+    void foodTooltip();
     void textsFollowMarksAndTakeBack();
     void rowsOutsideTheJournal();
 };
 
 void TestExplanations::vitamin_data() {
     QTest::addColumn<QStringList>("vitamins");
-    QTest::addColumn<QStringList>("foods");
+    QTest::addColumn<QList<FoodEntry>>("foods");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
 
@@ -129,7 +102,7 @@ void TestExplanations::vitamin_data() {
         << QStringLiteral("Набрано: 255. Статус «не нужно»: больше не требуется.\nЗасчитано: "
                           "миндаль — 200, арахис — 100.");
     QTest::newRow("no food of the journal supplies it")
-        << QStringList{E, D} << QStringList{QStringLiteral("арахис")} << D
+        << QStringList{E, D} << QList<FoodEntry>{food(QStringLiteral("арахис"))} << D
         << QStringLiteral("Набрано: 0. До «в процессе» осталось 2.\nПока ничего не засчитано; в "
                           "журнале нет продуктов с этим витамином.");
     QTest::newRow("a caption with a Latin E is not a vitamin the program knows")
@@ -140,7 +113,7 @@ void TestExplanations::vitamin_data() {
 
 void TestExplanations::vitamin() {
     QFETCH(QStringList, vitamins);
-    QFETCH(QStringList, foods);
+    QFETCH(QList<FoodEntry>, foods);
     QFETCH(QString, caption);
     QFETCH(QString, text);
     Journal journal;
@@ -161,9 +134,9 @@ void TestExplanations::comparisonRow() {
              QStringLiteral("Не содержит витаминов этого журнала."));
 }
 
-void TestExplanations::food_data() {
-    QTest::addColumn<QStringList>("foods");
-    QTest::addColumn<QString>("food");
+void TestExplanations::foodTooltip_data() {
+    QTest::addColumn<QList<FoodEntry>>("foods");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
     QTest::newRow("fresh journal, journal order")
@@ -182,17 +155,17 @@ void TestExplanations::food_data() {
         << exampleFoods() << QStringLiteral("рыба")
         << QStringLiteral("Не содержит витаминов этого журнала.");
     QTest::newRow("a name the program does not know")
-        << QStringList{QStringLiteral("Миндаль")} << QStringLiteral("Миндаль")
+        << QList<FoodEntry>{food(QStringLiteral("Миндаль"))} << QStringLiteral("Миндаль")
         << QStringLiteral("Не содержит витаминов этого журнала.");
 }
 
-void TestExplanations::food() {
-    QFETCH(QStringList, foods);
-    QFETCH(QString, food);
+void TestExplanations::foodTooltip() {
+    QFETCH(QList<FoodEntry>, foods);
+    QFETCH(QString, name);
     QFETCH(QString, text);
     Journal journal;
     QCOMPARE(journal.load(journalBytes({E, K}, foods), TestDay), Journal::LoadOutcome::Loaded);
-    QCOMPARE(Explanations::food(journal, foodRowOf(journal, food)), text);
+    QCOMPARE(Explanations::food(journal, foodRowOf(journal, name)), text);
 }
 
 void TestExplanations::textsFollowMarksAndTakeBack() {
@@ -221,7 +194,7 @@ void TestExplanations::rowsOutsideTheJournal() {
     QCOMPARE(journal.load(journalBytes({E}, exampleFoods()), TestDay),
              Journal::LoadOutcome::Loaded);
     QCOMPARE(Explanations::vitamin(journal, -1), QString());
-    QCOMPARE(Explanations::food(journal, exampleFoods().size()), QString());
+    QCOMPARE(Explanations::food(journal, ExampleFoods.size()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestExplanations)

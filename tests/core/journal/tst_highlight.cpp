@@ -63,7 +63,7 @@ void TestHighlight::highlights() {
     QFETCH(QStringList, foods);
     QFETCH(bool, vitamin);
     QFETCH(QList<bool>, lime);
-    const std::optional<QList<bool>> flags = SourceHighlights(caption, foods);
+    const std::optional<QList<bool>> flags = JournalRules::sourceHighlights(caption, foods);
     QCOMPARE(flags.has_value(), vitamin);
     if (vitamin)
         QCOMPARE(*flags, lime);

@@ -4,11 +4,13 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(FoodEntry)
-Q_DECLARE_METATYPE(MarkOutcome)
+Q_DECLARE_METATYPE(JournalRules::MarkResult)
 
 char* toString(const FoodEntry& food) {
     return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
 }
+
+using JournalRules::MarkResult;
 
 namespace {
 
@@ -33,40 +35,40 @@ private slots:
 
 void TestMarking::mark_data() {
     QTest::addColumn<FoodEntry>("before");
-    QTest::addColumn<MarkOutcome>("outcome");
+    QTest::addColumn<JournalRules::MarkResult>("outcome");
     QTest::addColumn<FoodEntry>("after");
 
-    QTest::newRow("never eaten") << fish("0", "") << MarkOutcome::Marked << fish("1", "06.03.2012");
+    QTest::newRow("never eaten") << fish("0", "") << MarkResult::Marked << fish("1", "06.03.2012");
     QTest::newRow("eaten yesterday")
-        << fish("3", "05.03.2012") << MarkOutcome::Marked << fish("4", "06.03.2012");
+        << fish("3", "05.03.2012") << MarkResult::Marked << fish("4", "06.03.2012");
     QTest::newRow("already today")
-        << fish("3", "06.03.2012") << MarkOutcome::AlreadyToday << fish("3", "06.03.2012");
+        << fish("3", "06.03.2012") << MarkResult::AlreadyToday << fish("3", "06.03.2012");
     QTest::newRow("date in another form is not today")
-        << fish("3", "6.3.2012") << MarkOutcome::Marked << fish("4", "06.03.2012");
+        << fish("3", "6.3.2012") << MarkResult::Marked << fish("4", "06.03.2012");
     QTest::newRow("date with a trailing space is not today")
-        << fish("3", "06.03.2012 ") << MarkOutcome::Marked << fish("4", "06.03.2012");
+        << fish("3", "06.03.2012 ") << MarkResult::Marked << fish("4", "06.03.2012");
     QTest::newRow("nine becomes ten")
-        << fish("9", "01.03.2012") << MarkOutcome::Marked << fish("10", "06.03.2012");
+        << fish("9", "01.03.2012") << MarkResult::Marked << fish("10", "06.03.2012");
     QTest::newRow("leading zeros dropped")
-        << fish("007", "") << MarkOutcome::Marked << fish("8", "06.03.2012");
+        << fish("007", "") << MarkResult::Marked << fish("8", "06.03.2012");
     QTest::newRow("255 goes on to 256")
-        << fish("255", "") << MarkOutcome::Marked << fish("256", "06.03.2012");
-    QTest::newRow("64-bit maximum stays") << fish("18446744073709551615", "") << MarkOutcome::Marked
+        << fish("255", "") << MarkResult::Marked << fish("256", "06.03.2012");
+    QTest::newRow("64-bit maximum stays") << fish("18446744073709551615", "") << MarkResult::Marked
                                           << fish("18446744073709551615", "06.03.2012");
-    QTest::newRow("letters") << fish("abc", "") << MarkOutcome::BadCount << fish("abc", "");
-    QTest::newRow("empty count") << fish("", "05.03.2012") << MarkOutcome::BadCount
+    QTest::newRow("letters") << fish("abc", "") << MarkResult::BadCount << fish("abc", "");
+    QTest::newRow("empty count") << fish("", "05.03.2012") << MarkResult::BadCount
                                  << fish("", "05.03.2012");
-    QTest::newRow("negative count") << fish("-1", "") << MarkOutcome::BadCount << fish("-1", "");
+    QTest::newRow("negative count") << fish("-1", "") << MarkResult::BadCount << fish("-1", "");
     QTest::newRow("already today checked before the count")
-        << fish("abc", "06.03.2012") << MarkOutcome::AlreadyToday << fish("abc", "06.03.2012");
+        << fish("abc", "06.03.2012") << MarkResult::AlreadyToday << fish("abc", "06.03.2012");
 }
 
 void TestMarking::mark() {
     QFETCH(FoodEntry, before);
-    QFETCH(MarkOutcome, outcome);
+    QFETCH(JournalRules::MarkResult, outcome);
     QFETCH(FoodEntry, after);
     FoodEntry food = before;
-    QCOMPARE(MarkEaten(food, Today), outcome);
+    QCOMPARE(JournalRules::markEaten(food, Today), outcome);
     QCOMPARE(food, after);
 }
 
@@ -91,15 +93,15 @@ void TestMarking::takeBack() {
     QFETCH(bool, changed);
     QFETCH(FoodEntry, after);
     FoodEntry food = before;
-    QCOMPARE(TakeBack(food), changed);
+    QCOMPARE(JournalRules::takeBack(food), changed);
     QCOMPARE(food, after);
 }
 
 void TestMarking::takenBackMarkCanBeMadeAgainToday() {
     FoodEntry food = fish("3", "06.03.2012");
-    QCOMPARE(MarkEaten(food, Today), MarkOutcome::AlreadyToday);
-    QVERIFY(TakeBack(food));
-    QCOMPARE(MarkEaten(food, Today), MarkOutcome::Marked);
+    QCOMPARE(JournalRules::markEaten(food, Today), MarkResult::AlreadyToday);
+    QVERIFY(JournalRules::takeBack(food));
+    QCOMPARE(JournalRules::markEaten(food, Today), MarkResult::Marked);
     QCOMPARE(food, fish("3", "06.03.2012"));
 }
 

@@ -44,7 +44,7 @@ void TestSorting::order_data() {
 void TestSorting::order() {
     QFETCH(QStringList, counts);
     QFETCH(QList<int>, positions);
-    QCOMPARE(SortByCount(counts), positions);
+    QCOMPARE(JournalRules::sortByCount(counts), positions);
 }
 
 QTEST_GUILESS_MAIN(TestSorting)

@@ -16,15 +16,15 @@ Q_DECLARE_METATYPE(VitaminId)
 Q_DECLARE_METATYPE(ScoreVector)
 
 inline const char* codeOf(VitaminId id) {
-    static const char* const codes[VitaminCount] = {"E", "B12", "H",  "B9", "B6", "B5", "B1",
-                                                    "C", "PP",  "B2", "D",  "K",  "A"};
-    return codes[indexOf(id)];
+    static const char* const codes[Knowledge::VitaminCount] = {
+        "E", "B12", "H", "B9", "B6", "B5", "B1", "C", "PP", "B2", "D", "K", "A"};
+    return codes[Knowledge::indexOf(id)];
 }
 
 // QCOMPARE prints score vectors through this, so a failure shows every counter.
 inline char* toString(const ScoreVector& scores) {
     QByteArray text;
-    for (VitaminId id : AllVitamins)
+    for (VitaminId id : Knowledge::AllVitamins)
         text += QByteArray(codeOf(id)) + '=' + QByteArray::number(scores[id]) + ' ';
     return qstrdup(text.trimmed().constData());
 }

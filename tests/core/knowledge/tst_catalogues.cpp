@@ -85,20 +85,20 @@ void TestCatalogues::displayName() {
     QFETCH(int, bytes);
     QFETCH(QByteArray, codeBytes);
 
-    QCOMPARE(DisplayName(id), name);
-    const QByteArray encoded = windows1251(DisplayName(id));
+    QCOMPARE(Knowledge::displayName(id), name);
+    const QByteArray encoded = windows1251(Knowledge::displayName(id));
     QCOMPARE(encoded.size(), bytes);
     QCOMPARE(encoded.left(codeBytes.size()), codeBytes);
     QCOMPARE(encoded.at(codeBytes.size()), ' ');
-    QCOMPARE(FindVitamin(name), std::optional<VitaminId>(id));
+    QCOMPARE(Knowledge::findVitamin(name), std::optional<VitaminId>(id));
 }
 
 void TestCatalogues::displayNamesHaveTheirForm() {
     // Code, one space, the chemical name in lower-case Cyrillic (one or two words) in parentheses.
     const QRegularExpression form(QStringLiteral("^[^ ]{1,3} \\([а-я]+( [а-я]+)?\\)$"));
     QStringList names;
-    for (VitaminId id : AllVitamins) {
-        const QString name = DisplayName(id);
+    for (VitaminId id : Knowledge::AllVitamins) {
+        const QString name = Knowledge::displayName(id);
         QVERIFY2(form.match(name).hasMatch(), codeOf(id));
         QVERIFY2(!names.contains(name), codeOf(id));
         names.append(name);
@@ -107,8 +107,8 @@ void TestCatalogues::displayNamesHaveTheirForm() {
 
 void TestCatalogues::onlyThreeLatinLettersInDisplayNames() {
     QStringList latin;
-    for (VitaminId id : AllVitamins) {
-        for (QChar c : DisplayName(id)) {
+    for (VitaminId id : Knowledge::AllVitamins) {
+        for (QChar c : Knowledge::displayName(id)) {
             if (c.isLetter() && c.unicode() < 0x80)
                 latin.append(QLatin1String(codeOf(id)) + u':' + c);
             else if (c.isLetter())
@@ -120,10 +120,11 @@ void TestCatalogues::onlyThreeLatinLettersInDisplayNames() {
 }
 
 void TestCatalogues::resultOrderMovesHToTheEnd() {
-    QList<VitaminId> expected(AllVitamins.begin(), AllVitamins.end());
+    QList<VitaminId> expected(Knowledge::AllVitamins.begin(), Knowledge::AllVitamins.end());
     expected.removeOne(VitaminId::H);
     expected.append(VitaminId::H);
-    QCOMPARE(QList<VitaminId>(ResultOrder.begin(), ResultOrder.end()), expected);
+    QCOMPARE(QList<VitaminId>(Knowledge::ResultOrder.begin(), Knowledge::ResultOrder.end()),
+             expected);
 }
 
 void TestCatalogues::findVitamin_data() {
@@ -168,7 +169,7 @@ void TestCatalogues::findVitamin() {
     QFETCH(bool, found);
     QFETCH(VitaminId, id);
 
-    const std::optional<VitaminId> result = FindVitamin(text);
+    const std::optional<VitaminId> result = Knowledge::findVitamin(text);
     QCOMPARE(result.has_value(), found);
     if (found)
         QCOMPARE(*result, id);
@@ -236,14 +237,14 @@ void TestCatalogues::food() {
     QFETCH(QString, name);
     QFETCH(int, bytes);
 
-    QCOMPARE(FoodCatalogue().size(), FoodCount);
-    QCOMPARE(FoodCatalogue().at(position), name);
+    QCOMPARE(Knowledge::foodCatalogue().size(), Knowledge::FoodCount);
+    QCOMPARE(Knowledge::foodCatalogue().at(position), name);
     QCOMPARE(windows1251(name).size(), bytes);
-    QCOMPARE(FindFood(name), std::optional<int>(position));
+    QCOMPARE(Knowledge::findFood(name), std::optional<int>(position));
 }
 
 void TestCatalogues::foodNamesKeepTheirInvariants() {
-    const QStringList& foods = FoodCatalogue();
+    const QStringList& foods = Knowledge::foodCatalogue();
     QCOMPARE(foods.size(), 49);
     qsizetype shortest = 1000;
     qsizetype longest = 0;
@@ -298,7 +299,7 @@ void TestCatalogues::findFood() {
     QFETCH(QString, text);
     QFETCH(int, position);
 
-    const std::optional<int> found = FindFood(text);
+    const std::optional<int> found = Knowledge::findFood(text);
     QCOMPARE(found.value_or(-1), position);
 }
 

@@ -42,9 +42,9 @@ void TestContributions::creditedPerVitamin_data() {
     QTest::addColumn<VitaminId>("id");
     QTest::addColumn<int>("count");
 
-    const int counts[VitaminCount] = {6, 4, 4, 20, 11, 8, 19, 16, 17, 12, 4, 8, 15};
-    for (VitaminId id : AllVitamins)
-        QTest::newRow(codeOf(id)) << id << counts[indexOf(id)];
+    const int counts[Knowledge::VitaminCount] = {6, 4, 4, 20, 11, 8, 19, 16, 17, 12, 4, 8, 15};
+    for (VitaminId id : Knowledge::AllVitamins)
+        QTest::newRow(codeOf(id)) << id << counts[Knowledge::indexOf(id)];
 }
 
 void TestContributions::creditedPerVitamin() {
@@ -52,25 +52,26 @@ void TestContributions::creditedPerVitamin() {
     QFETCH(int, count);
 
     ScoreVector scores;
-    for (const QString& food : FoodCatalogue())
-        CreditIntake(scores, food, 1);
+    for (const QString& food : Knowledge::foodCatalogue())
+        Knowledge::creditIntake(scores, food, 1);
     QCOMPARE(int(scores[id]), count);
 }
 
 void TestContributions::everyFoodCreditsOneToNine() {
     int pairs = 0;
-    for (int food = 0; food < FoodCount; ++food) {
-        const QList<VitaminId>& vitamins = FoodContributions(food);
-        const QByteArray row = FoodCatalogue().at(food).toUtf8();
+    for (int food = 0; food < Knowledge::FoodCount; ++food) {
+        const QList<VitaminId>& vitamins = Knowledge::foodContributions(food);
+        const QByteArray row = Knowledge::foodCatalogue().at(food).toUtf8();
         QVERIFY2(!vitamins.isEmpty() && vitamins.size() <= 9, row.constData());
         for (qsizetype i = 1; i < vitamins.size(); ++i)
-            QVERIFY2(indexOf(vitamins[i - 1]) < indexOf(vitamins[i]), row.constData());
+            QVERIFY2(Knowledge::indexOf(vitamins[i - 1]) < Knowledge::indexOf(vitamins[i]),
+                     row.constData());
         pairs += int(vitamins.size());
     }
     QCOMPARE(pairs, 144);
-    QCOMPARE(FoodContributions(*FindFood(QStringLiteral("рыба"))).size(), 9);
-    QVERIFY(FoodContributions(-1).isEmpty());
-    QVERIFY(FoodContributions(FoodCount).isEmpty());
+    QCOMPARE(Knowledge::foodContributions(*Knowledge::findFood(QStringLiteral("рыба"))).size(), 9);
+    QVERIFY(Knowledge::foodContributions(-1).isEmpty());
+    QVERIFY(Knowledge::foodContributions(Knowledge::FoodCount).isEmpty());
 }
 
 void TestContributions::foodRow_data() {
@@ -88,17 +89,18 @@ void TestContributions::foodRow() {
     QFETCH(QByteArray, marks);
 
     ScoreVector scores;
-    CreditIntake(scores, food, 1);
-    for (VitaminId id : AllVitamins)
-        QCOMPARE(scores[id], quint8(isCreditMark(marks.at(indexOf(id))) ? 1 : 0));
+    Knowledge::creditIntake(scores, food, 1);
+    for (VitaminId id : Knowledge::AllVitamins)
+        QCOMPARE(scores[id], quint8(isCreditMark(marks.at(Knowledge::indexOf(id))) ? 1 : 0));
 }
 
 void TestContributions::onlyThreeFoodsDifferFromTheirSources() {
     QStringList differing;
-    for (int food = 0; food < FoodCount; ++food) {
-        const QString& name = FoodCatalogue().at(food);
-        for (VitaminId id : AllVitamins) {
-            if (FoodContributions(food).contains(id) != IsSourceOf(name, id)) {
+    for (int food = 0; food < Knowledge::FoodCount; ++food) {
+        const QString& name = Knowledge::foodCatalogue().at(food);
+        for (VitaminId id : Knowledge::AllVitamins) {
+            if (Knowledge::foodContributions(food).contains(id) !=
+                Knowledge::isSourceOf(name, id)) {
                 differing.append(name);
                 break;
             }
@@ -169,7 +171,7 @@ void TestContributions::creditIntake() {
 
     ScoreVector scores;
     for (const IntakeRow& row : rows)
-        CreditIntake(scores, row.caption, row.amount);
+        Knowledge::creditIntake(scores, row.caption, row.amount);
     QCOMPARE(scores, expected);
 }
 

@@ -13,7 +13,7 @@ namespace {
 using V = VitaminId;
 
 QList<bool> tickedFlags(const QList<int>& indices) {
-    QList<bool> flags(SymptomCount, false);
+    QList<bool> flags(Knowledge::SymptomCount, false);
     for (int index : indices)
         flags[index] = true;
     return flags;
@@ -21,7 +21,7 @@ QList<bool> tickedFlags(const QList<int>& indices) {
 
 QList<int> allIndices() {
     QList<int> indices;
-    for (int index = 0; index < SymptomCount; ++index)
+    for (int index = 0; index < Knowledge::SymptomCount; ++index)
         indices.append(index);
     return indices;
 }
@@ -45,8 +45,8 @@ ScoreVector highestTotals() {
 
 QList<int> indicesWhere(bool (*accept)(const QString&)) {
     QList<int> indices;
-    for (int index = 0; index < SymptomCount; ++index) {
-        if (accept(SymptomCatalogue().at(index)))
+    for (int index = 0; index < Knowledge::SymptomCount; ++index) {
+        if (accept(Knowledge::symptomCatalogue().at(index)))
             indices.append(index);
     }
     return indices;
@@ -104,7 +104,7 @@ void TestScoring::add() {
     scores.add(id, start);
     scores.add(id, amount);
     QCOMPARE(int(scores[id]), expected);
-    for (VitaminId other : AllVitamins) {
+    for (VitaminId other : Knowledge::AllVitamins) {
         if (other != id)
             QCOMPARE(int(scores[other]), 0);
     }
@@ -117,7 +117,7 @@ void TestScoring::clearZeroesEveryCounter() {
 }
 
 void TestScoring::symptomTextsKeepTheirMarks() {
-    const QStringList& texts = SymptomCatalogue();
+    const QStringList& texts = Knowledge::symptomCatalogue();
     QCOMPARE(texts.size(), 96);
 
     const QList<int> trailingBlank =
@@ -127,7 +127,7 @@ void TestScoring::symptomTextsKeepTheirMarks() {
         indicesWhere([](const QString& text) { return text.endsWith(u" *"); });
     QCOMPARE(starred, QList<int>({30, 34, 60, 71, 81, 95}));
 
-    for (int index = 0; index < SymptomCount; ++index) {
+    for (int index = 0; index < Knowledge::SymptomCount; ++index) {
         const QString& text = texts[index];
         const QByteArray row = QByteArray::number(index);
         QVERIFY2(!text.startsWith(u' ') && !text.contains(u"  "), row.constData());
@@ -142,8 +142,8 @@ void TestScoring::symptomTextsKeepTheirMarks() {
 void TestScoring::symptomTextsAreInAlphabeticalOrder() {
     // Without "ё", lower-case code points follow the Russian alphabet, and blanks and punctuation
     // come before every letter; strict order also means no two texts differ only in case.
-    const QStringList& texts = SymptomCatalogue();
-    for (int index = 1; index < SymptomCount; ++index) {
+    const QStringList& texts = Knowledge::symptomCatalogue();
+    for (int index = 1; index < Knowledge::SymptomCount; ++index) {
         const QString previous = texts[index - 1].toLower();
         const QString current = texts[index].toLower();
         QVERIFY2(previous < current, QByteArray::number(index).constData());
@@ -154,8 +154,8 @@ void TestScoring::symptomTextsAreInAlphabeticalOrder() {
 
 void TestScoring::weightsAreWellFormed() {
     int pairs = 0;
-    for (int index = 0; index < SymptomCount; ++index) {
-        const QList<SymptomWeight>& weights = SymptomWeights(index);
+    for (int index = 0; index < Knowledge::SymptomCount; ++index) {
+        const QList<SymptomWeight>& weights = Knowledge::symptomWeights(index);
         const QByteArray row = QByteArray::number(index);
         QVERIFY2(!weights.isEmpty(), row.constData());
         QList<VitaminId> seen;
@@ -169,8 +169,8 @@ void TestScoring::weightsAreWellFormed() {
     }
     // The per-vitamin counts of feeding symptoms add up to this.
     QCOMPARE(pairs, 126);
-    QVERIFY(SymptomWeights(-1).isEmpty());
-    QVERIFY(SymptomWeights(SymptomCount).isEmpty());
+    QVERIFY(Knowledge::symptomWeights(-1).isEmpty());
+    QVERIFY(Knowledge::symptomWeights(Knowledge::SymptomCount).isEmpty());
 }
 
 void TestScoring::weightsByVitamin_data() {
@@ -217,8 +217,8 @@ void TestScoring::weightsByVitamin() {
 
     QStringList actual;
     int total = 0;
-    for (int index = 0; index < SymptomCount; ++index) {
-        for (const SymptomWeight& weight : SymptomWeights(index)) {
+    for (int index = 0; index < Knowledge::SymptomCount; ++index) {
+        for (const SymptomWeight& weight : Knowledge::symptomWeights(index)) {
             if (weight.vitamin != id)
                 continue;
             const QString amount =
@@ -229,8 +229,8 @@ void TestScoring::weightsByVitamin() {
     }
     QCOMPARE(actual.join(u", "), feeding);
     QCOMPARE(total, highest);
-    QCOMPARE(int(DetectionThreshold(id)), threshold);
-    QCOMPARE(CountSymptoms(tickedFlags(allIndices()))[id], quint8(highest));
+    QCOMPARE(int(Knowledge::detectionThreshold(id)), threshold);
+    QCOMPARE(Knowledge::countSymptoms(tickedFlags(allIndices()))[id], quint8(highest));
 }
 
 void TestScoring::countSymptoms_data() {
@@ -302,7 +302,7 @@ void TestScoring::countSymptoms_data() {
         << QList<VitaminId>{};
     QTest::newRow("all 96 detect every vitamin")
         << allIndices() << highestTotals()
-        << QList<VitaminId>(AllVitamins.begin(), AllVitamins.end());
+        << QList<VitaminId>(Knowledge::AllVitamins.begin(), Knowledge::AllVitamins.end());
 }
 
 void TestScoring::countSymptoms() {
@@ -310,22 +310,22 @@ void TestScoring::countSymptoms() {
     QFETCH(ScoreVector, expected);
     QFETCH(QList<VitaminId>, detected);
 
-    const ScoreVector scores = CountSymptoms(tickedFlags(ticked));
+    const ScoreVector scores = Knowledge::countSymptoms(tickedFlags(ticked));
     QCOMPARE(scores, expected);
-    for (VitaminId id : AllVitamins)
-        QVERIFY2(IsDetected(scores, id) == detected.contains(id), codeOf(id));
-    QCOMPARE(AnyDetected(scores), !detected.isEmpty());
+    for (VitaminId id : Knowledge::AllVitamins)
+        QVERIFY2(Knowledge::isDetected(scores, id) == detected.contains(id), codeOf(id));
+    QCOMPARE(Knowledge::anyDetected(scores), !detected.isEmpty());
 }
 
 void TestScoring::flagListsOfOtherLengths() {
-    QCOMPARE(CountSymptoms({}), ScoreVector());
+    QCOMPARE(Knowledge::countSymptoms({}), ScoreVector());
 
     QList<bool> upToDepression(17, false);
     upToDepression[16] = true;
-    QCOMPARE(CountSymptoms(upToDepression), CountSymptoms(tickedFlags({16})));
+    QCOMPARE(Knowledge::countSymptoms(upToDepression), Knowledge::countSymptoms(tickedFlags({16})));
 
-    const QList<bool> moreThanAll(SymptomCount + 10, true);
-    QCOMPARE(CountSymptoms(moreThanAll), highestTotals());
+    const QList<bool> moreThanAll(Knowledge::SymptomCount + 10, true);
+    QCOMPARE(Knowledge::countSymptoms(moreThanAll), highestTotals());
 }
 
 void TestScoring::referenceNotes_data() {
@@ -357,7 +357,7 @@ void TestScoring::referenceNotes() {
     QFETCH(int, line);
     QFETCH(QString, contains);
 
-    const QStringList notes = ReferenceNotes(index);
+    const QStringList notes = Knowledge::referenceNotes(index);
     QList<int> actualBytes;
     for (const QString& note : notes) {
         const QByteArray bytes = windows1251(note);
@@ -369,15 +369,16 @@ void TestScoring::referenceNotes() {
 }
 
 void TestScoring::notesBelongToStarredSymptomsOnly() {
-    for (int index = -1; index <= SymptomCount; ++index) {
-        const bool starred =
-            index >= 0 && index < SymptomCount && SymptomCatalogue().at(index).endsWith(u" *");
-        QVERIFY2(ReferenceNotes(index).isEmpty() != starred, QByteArray::number(index).constData());
+    for (int index = -1; index <= Knowledge::SymptomCount; ++index) {
+        const bool starred = index >= 0 && index < Knowledge::SymptomCount &&
+                             Knowledge::symptomCatalogue().at(index).endsWith(u" *");
+        QVERIFY2(Knowledge::referenceNotes(index).isEmpty() != starred,
+                 QByteArray::number(index).constData());
     }
     // The notes are the one place with these Windows-1251 characters: ё, —, « and ».
     QByteArray allNotes;
-    for (int index = 0; index < SymptomCount; ++index)
-        allNotes += windows1251(ReferenceNotes(index).join(u' '));
+    for (int index = 0; index < Knowledge::SymptomCount; ++index)
+        allNotes += windows1251(Knowledge::referenceNotes(index).join(u' '));
     for (char byte : {'\xB8', '\x97', '\xAB', '\xBB'})
         QVERIFY(allNotes.contains(byte));
 }

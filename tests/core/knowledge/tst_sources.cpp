@@ -30,34 +30,34 @@ void TestSources::sourcesPerVitamin_data() {
     QTest::addColumn<VitaminId>("id");
     QTest::addColumn<int>("count");
 
-    const int counts[VitaminCount] = {6, 4, 4, 20, 12, 8, 19, 15, 17, 11, 4, 8, 13};
-    for (VitaminId id : AllVitamins)
-        QTest::newRow(codeOf(id)) << id << counts[indexOf(id)];
+    const int counts[Knowledge::VitaminCount] = {6, 4, 4, 20, 12, 8, 19, 15, 17, 11, 4, 8, 13};
+    for (VitaminId id : Knowledge::AllVitamins)
+        QTest::newRow(codeOf(id)) << id << counts[Knowledge::indexOf(id)];
 }
 
 void TestSources::sourcesPerVitamin() {
     QFETCH(VitaminId, id);
     QFETCH(int, count);
 
-    const QStringList& sources = VitaminSources(id);
+    const QStringList& sources = Knowledge::vitaminSources(id);
     QCOMPARE(sources.size(), count);
     QCOMPARE(QSet<QString>(sources.begin(), sources.end()).size(), count);
     for (const QString& food : sources) {
-        QVERIFY2(FindFood(food).has_value(), food.toUtf8().constData());
-        QVERIFY(IsSourceOf(food, id));
+        QVERIFY2(Knowledge::findFood(food).has_value(), food.toUtf8().constData());
+        QVERIFY(Knowledge::isSourceOf(food, id));
     }
     int catalogueSources = 0;
-    for (const QString& food : FoodCatalogue())
-        catalogueSources += IsSourceOf(food, id) ? 1 : 0;
+    for (const QString& food : Knowledge::foodCatalogue())
+        catalogueSources += Knowledge::isSourceOf(food, id) ? 1 : 0;
     QCOMPARE(catalogueSources, count);
 }
 
 void TestSources::everyFoodIsASourceOfSomething() {
     int pairs = 0;
-    for (const QString& food : FoodCatalogue()) {
+    for (const QString& food : Knowledge::foodCatalogue()) {
         int vitamins = 0;
-        for (VitaminId id : AllVitamins)
-            vitamins += IsSourceOf(food, id) ? 1 : 0;
+        for (VitaminId id : Knowledge::AllVitamins)
+            vitamins += Knowledge::isSourceOf(food, id) ? 1 : 0;
         QVERIFY2(vitamins > 0, food.toUtf8().constData());
         pairs += vitamins;
     }
@@ -78,9 +78,10 @@ void TestSources::foodRow() {
     QFETCH(QString, food);
     QFETCH(QByteArray, marks);
 
-    QVERIFY(FindFood(food).has_value());
-    for (VitaminId id : AllVitamins)
-        QVERIFY2(IsSourceOf(food, id) == isSourceMark(marks.at(indexOf(id))), codeOf(id));
+    QVERIFY(Knowledge::findFood(food).has_value());
+    for (VitaminId id : Knowledge::AllVitamins)
+        QVERIFY2(Knowledge::isSourceOf(food, id) == isSourceMark(marks.at(Knowledge::indexOf(id))),
+                 codeOf(id));
 }
 
 void TestSources::isSourceOf_data() {
@@ -115,7 +116,7 @@ void TestSources::isSourceOf() {
     QFETCH(VitaminId, id);
     QFETCH(bool, source);
 
-    QCOMPARE(IsSourceOf(text, id), source);
+    QCOMPARE(Knowledge::isSourceOf(text, id), source);
 }
 
 QTEST_GUILESS_MAIN(TestSources)

@@ -1,5 +1,5 @@
 // The detected vitamins of a test and the alphabetical union of their food sources.
-#include "test/testresult.h"
+#include "questionnaire/testresult.h"
 
 #include "knowledge/sources.h"
 #include "knowledge/symptoms.h"
@@ -11,7 +11,7 @@ namespace {
 ScoreVector detecting(const QList<VitaminId>& vitamins) {
     ScoreVector scores;
     for (VitaminId id : vitamins)
-        scores.add(id, DetectionThreshold(id) + 1);
+        scores.add(id, Knowledge::detectionThreshold(id) + 1);
     return scores;
 }
 
@@ -95,7 +95,7 @@ void TestTestResult::result() {
     QFETCH(ScoreVector, scores);
     QFETCH(QStringList, vitamins);
     QFETCH(QStringList, foods);
-    const TestResult result = BuildResult(scores);
+    const TestResult result = Questionnaire::buildResult(scores);
     QCOMPARE(result.vitamins, vitamins);
     QCOMPARE(result.foods, foods);
 }
@@ -103,18 +103,19 @@ void TestTestResult::result() {
 void TestTestResult::foodsAreTheSortedUnionOfSources_data() {
     QTest::addColumn<QList<VitaminId>>("detected");
 
-    QTest::newRow("every vitamin") << QList<VitaminId>(AllVitamins.begin(), AllVitamins.end());
+    QTest::newRow("every vitamin")
+        << QList<VitaminId>(Knowledge::AllVitamins.begin(), Knowledge::AllVitamins.end());
     QTest::newRow("C and K") << QList<VitaminId>{VitaminId::C, VitaminId::K};
     QTest::newRow("B1 alone") << QList<VitaminId>{VitaminId::B1};
 }
 
 void TestTestResult::foodsAreTheSortedUnionOfSources() {
     QFETCH(QList<VitaminId>, detected);
-    const TestResult result = BuildResult(detecting(detected));
+    const TestResult result = Questionnaire::buildResult(detecting(detected));
 
     QStringList expected;
     for (VitaminId id : detected) {
-        for (const QString& food : VitaminSources(id)) {
+        for (const QString& food : Knowledge::vitaminSources(id)) {
             if (!expected.contains(food))
                 expected.append(food);
         }

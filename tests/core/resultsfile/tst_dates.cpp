@@ -1,5 +1,5 @@
 // The DD.MM.YYYY date form of results files, independent of the locale.
-#include "test/dates.h"
+#include "resultsfile/dates.h"
 
 #include <QLocale>
 #include <QTest>
@@ -39,7 +39,7 @@ void TestDates::format_data() {
 void TestDates::format() {
     QFETCH(QDate, date);
     QFETCH(QString, text);
-    QCOMPARE(FormatDate(date), text);
+    QCOMPARE(ResultsFile::formatDate(date), text);
 }
 
 void TestDates::parse_data() {
@@ -71,11 +71,11 @@ void TestDates::parse_data() {
 void TestDates::parse() {
     QFETCH(QString, text);
     QFETCH(QDate, date);
-    const QDate parsed = ParseDate(text);
+    const QDate parsed = ResultsFile::parseDate(text);
     QCOMPARE(parsed.isValid(), date.isValid());
     if (date.isValid()) {
         QCOMPARE(parsed, date);
-        QCOMPARE(FormatDate(parsed), text);
+        QCOMPARE(ResultsFile::formatDate(parsed), text);
     }
 }
 

@@ -1,6 +1,6 @@
 // Reading a results file as a journal: header date, day label, vitamin and food sections.
-#include "test/resultsfile.h"
-#include "test/textlines.h"
+#include "resultsfile/resultsfile.h"
+#include "resultsfile/textlines.h"
 
 #include <QTest>
 
@@ -74,7 +74,7 @@ void TestJournalRead::headerDateText_data() {
 void TestJournalRead::headerDateText() {
     QFETCH(QString, firstLine);
     QFETCH(QString, dateText);
-    QCOMPARE(HeaderDateText(firstLine), dateText);
+    QCOMPARE(ResultsFile::headerDateText(firstLine), dateText);
 }
 
 void TestJournalRead::findHeading_data() {
@@ -93,7 +93,7 @@ void TestJournalRead::findHeading_data() {
 void TestJournalRead::findHeading() {
     QFETCH(QStringList, lines);
     QFETCH(qsizetype, position);
-    QCOMPARE(FindHeading(lines, FoodHeading), position);
+    QCOMPARE(ResultsFile::findHeading(lines, ResultsFile::FoodHeading), position);
 }
 
 void TestJournalRead::foodLine_data() {
@@ -146,7 +146,7 @@ void TestJournalRead::foodLine_data() {
 void TestJournalRead::foodLine() {
     QFETCH(QString, line);
     QFETCH(FoodEntry, expected);
-    QCOMPARE(ReadFoodLine(line), expected);
+    QCOMPARE(ResultsFile::readFoodLine(line), expected);
 }
 
 void TestJournalRead::journal_data() {
@@ -163,12 +163,14 @@ void TestJournalRead::journal_data() {
     QTest::newRow("empty file") << QStringList{} << false << QDate() << QStringList{}
                                 << QList<FoodEntry>{};
     QTest::newRow("file as the test writes it")
-        << ResultsFileLines(date, {e, b12}, {QStringLiteral("овес"), QStringLiteral("рыба")})
+        << ResultsFile::testResultLines(date, {e, b12},
+                                        {QStringLiteral("овес"), QStringLiteral("рыба")})
         << true << date << QStringList{e, b12} << QList<FoodEntry>{food("овес"), food("рыба")};
     QTest::newRow("file after a journal save")
         << (lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "",
                    "Е (токоферол)", "", "", "Источники:", ""})
-            << IntakeLine(food("овес", "0", "")) << IntakeLine(food("рыба", "1", "06.03.2012")))
+            << ResultsFile::intakeLine(food("овес", "0", ""))
+            << ResultsFile::intakeLine(food("рыба", "1", "06.03.2012")))
         << true << date << QStringList{e}
         << QList<FoodEntry>{food("овес"), food("рыба", "1", "06.03.2012")};
     QTest::newRow("header shorter than 25 characters")
@@ -244,7 +246,7 @@ void TestJournalRead::journal() {
     QFETCH(QStringList, vitamins);
     QFETCH(QList<FoodEntry>, foods);
 
-    const JournalRead read = ReadJournal(lines);
+    const JournalRead read = ResultsFile::readJournal(lines);
     QCOMPARE(read.ok, ok);
     QCOMPARE(read.testDate.has_value(), testDate.isValid());
     if (testDate.isValid())
@@ -291,7 +293,7 @@ void TestJournalRead::lineEndsReadAlike() {
     QFETCH(bool, ok);
     QFETCH(int, foodRows);
 
-    const JournalRead read = ReadJournal(DecodeLines(bytes));
+    const JournalRead read = ResultsFile::readJournal(ResultsFile::decodeLines(bytes));
     QCOMPARE(read.ok, ok);
     if (!ok)
         return;
@@ -320,7 +322,7 @@ void TestJournalRead::dayLabel() {
     QFETCH(QDate, testDate);
     QFETCH(QDate, today);
     QFETCH(QString, label);
-    QCOMPARE(DayLabel(DietDay(testDate, today)), label);
+    QCOMPARE(ResultsFile::dayLabel(ResultsFile::dietDay(testDate, today)), label);
 }
 
 QTEST_GUILESS_MAIN(TestJournalRead)

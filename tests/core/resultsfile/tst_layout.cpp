@@ -1,6 +1,6 @@
 // Writing a results file: the layout of a test result and the intake lines of a journal save.
-#include "test/resultsfile.h"
-#include "test/textlines.h"
+#include "resultsfile/resultsfile.h"
+#include "resultsfile/textlines.h"
 
 #include <QTest>
 
@@ -103,9 +103,10 @@ void TestLayout::exampleAsTheTestWritesIt() {
         expected += food + "\r\n";
     expected += "\r\n";
 
-    const QStringList written = ResultsFileLines(ExampleTestDate, ExampleVitamins, ExampleFoods);
+    const QStringList written =
+        ResultsFile::testResultLines(ExampleTestDate, ExampleVitamins, ExampleFoods);
     QCOMPARE(written.size(), 21);
-    const QByteArray bytes = EncodeLines(written);
+    const QByteArray bytes = ResultsFile::encodeLines(written);
     QCOMPARE(bytes, expected);
     QVERIFY(bytes.endsWith("\r\n\r\n"));
 }
@@ -122,12 +123,13 @@ void TestLayout::exampleAfterTheJournalSave() {
         expected += intakeLineBytes(ExampleFoodBytes.at(at), spaces.at(at), data);
     }
 
-    const QStringList testLines = ResultsFileLines(ExampleTestDate, ExampleVitamins, ExampleFoods);
+    const QStringList testLines =
+        ResultsFile::testResultLines(ExampleTestDate, ExampleVitamins, ExampleFoods);
     const std::optional<QStringList> saved =
-        RebuildFoodSection(testLines, exampleRowsAfterSaving());
+        ResultsFile::rebuildFoodSection(testLines, exampleRowsAfterSaving());
     QVERIFY(saved);
     QCOMPARE(saved->size(), 20);
-    const QByteArray bytes = EncodeLines(*saved);
+    const QByteArray bytes = ResultsFile::encodeLines(*saved);
     QCOMPARE(bytes, expected);
     QVERIFY(!bytes.endsWith("\r\n\r\n"));
 }
@@ -154,7 +156,7 @@ void TestLayout::layout() {
     QFETCH(QStringList, vitamins);
     QFETCH(QStringList, foods);
     QFETCH(QStringList, expected);
-    const QStringList written = ResultsFileLines(QDate(2013, 11, 7), vitamins, foods);
+    const QStringList written = ResultsFile::testResultLines(QDate(2013, 11, 7), vitamins, foods);
     QCOMPARE(written.size(), 9 + vitamins.size() + foods.size());
     QCOMPARE(written, expected);
 }
@@ -187,7 +189,7 @@ void TestLayout::intakeLine_data() {
 void TestLayout::intakeLine() {
     QFETCH(FoodEntry, food);
     QFETCH(QString, line);
-    QCOMPARE(IntakeLine(food), line);
+    QCOMPARE(ResultsFile::intakeLine(food), line);
 }
 
 void TestLayout::rebuild_data() {
@@ -198,8 +200,8 @@ void TestLayout::rebuild_data() {
 
     const FoodEntry fish{QStringLiteral("рыба"), "3", "06.03.2012"};
     const FoodEntry oats{QStringLiteral("овес"), "0", ""};
-    const QString fishLine = IntakeLine(fish);
-    const QString oatsLine = IntakeLine(oats);
+    const QString fishLine = ResultsFile::intakeLine(fish);
+    const QString oatsLine = ResultsFile::intakeLine(oats);
 
     QTest::newRow("plain food lines replaced")
         << lines({"h", "", "Источники:", "", "овес", "рыба", ""}) << QList<FoodEntry>{oats, fish}
@@ -237,7 +239,7 @@ void TestLayout::rebuild() {
     QFETCH(QList<FoodEntry>, foods);
     QFETCH(bool, found);
     QFETCH(QStringList, expected);
-    const std::optional<QStringList> rebuilt = RebuildFoodSection(lines, foods);
+    const std::optional<QStringList> rebuilt = ResultsFile::rebuildFoodSection(lines, foods);
     QCOMPARE(rebuilt.has_value(), found);
     if (found)
         QCOMPARE(*rebuilt, expected);

@@ -1,5 +1,5 @@
 // Cutting Windows-1251 bytes into lines and writing lines back as bytes.
-#include "test/textlines.h"
+#include "resultsfile/textlines.h"
 
 #include <QTest>
 
@@ -51,7 +51,7 @@ void TestTextLines::decode_data() {
 void TestTextLines::decode() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    QCOMPARE(DecodeLines(bytes), lines);
+    QCOMPARE(ResultsFile::decodeLines(bytes), lines);
 }
 
 void TestTextLines::encode_data() {
@@ -74,7 +74,7 @@ void TestTextLines::encode_data() {
 void TestTextLines::encode() {
     QFETCH(QStringList, lines);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(EncodeLines(lines), bytes);
+    QCOMPARE(ResultsFile::encodeLines(lines), bytes);
 }
 
 void TestTextLines::everyByteRoundTrips() {
@@ -83,10 +83,10 @@ void TestTextLines::everyByteRoundTrips() {
         if (value != '\r' && value != '\n')
             bytes.append(char(value));
     }
-    const QStringList lines = DecodeLines(bytes);
+    const QStringList lines = ResultsFile::decodeLines(bytes);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().size(), bytes.size());
-    QCOMPARE(EncodeLines(lines), bytes + "\r\n");
+    QCOMPARE(ResultsFile::encodeLines(lines), bytes + "\r\n");
 }
 
 void TestTextLines::fileLinesRoundTrip_data() {
@@ -100,7 +100,7 @@ void TestTextLines::fileLinesRoundTrip_data() {
 
 void TestTextLines::fileLinesRoundTrip() {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(EncodeLines(DecodeLines(bytes)), bytes);
+    QCOMPARE(ResultsFile::encodeLines(ResultsFile::decodeLines(bytes)), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestTextLines)
