@@ -1,51 +1,16 @@
 // Window tests of the About window: its look, placement, "ok", the site link, and that it is
 // modeless.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "scripted.h"
-#include "symptomlist.h"
+#include "windowdriver.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QLabel>
-#include <QMenuBar>
 #include <QPointer>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
 
 namespace {
-
-// A shown main window on scripted edges, with its About window.
-struct Window {
-    TestPlatform p;
-    TForm1 w{p.platform()};
-
-    QAction* action(const QString& name) const {
-        auto* action = w.findChild<QAction*>(name);
-        if (!action)
-            qFatal("the main window has no menu command %s", qPrintable(name));
-        return action;
-    }
-    TForm2* about() const {
-        auto* about = w.findChild<TForm2*>(QStringLiteral("Form2"));
-        if (!about)
-            qFatal("the main window has no About window");
-        return about;
-    }
-    template <class T = QWidget> T* aboutControl(const QString& name) const {
-        T* widget = about()->findChild<T*>(name);
-        if (!widget)
-            qFatal("the About window has no control %s", qPrintable(name));
-        return widget;
-    }
-    void showAbout() const { action(QStringLiteral("N2"))->trigger(); }
-};
 
 QList<QWidget*> aboutWindows() {
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm2*>(widget))
+        if (qobject_cast<AboutWindow*>(widget))
             windows.append(widget);
     return windows;
 }
@@ -81,8 +46,9 @@ void TestAbout::init() {
 }
 
 void TestAbout::windowLook() {
-    Window window;
-    TForm2* about = window.about();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    AboutWindow* about = w.aboutWindow;
     QVERIFY(about->isWindow());
     QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(about->windowTitle(), QStringLiteral("О программе"));
@@ -115,9 +81,9 @@ void TestAbout::controls() {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
 
-    Window window;
-    const QWidget* control = window.aboutControl(name);
-    QCOMPARE(control->parentWidget(), window.about());
+    WindowDriver w;
+    const QWidget* control = w.aboutControl(name);
+    QCOMPARE(control->parentWidget(), w.aboutWindow);
     QCOMPARE(control->geometry(), geometry);
     QVERIFY(!control->isHidden());
 
@@ -154,42 +120,37 @@ void TestAbout::controls() {
 }
 
 void TestAbout::linkLiesOverPicture() {
-    Window window;
+    WindowDriver w;
+    QVERIFY(w.complete());
     // The link overlaps the picture's top right corner and is drawn over it.
-    const QRect overlap = window.aboutControl(QStringLiteral("Image1"))
-                              ->geometry()
-                              .intersected(window.aboutControl(QStringLiteral("St4"))->geometry());
+    const QRect overlap = w.aboutPicture->geometry().intersected(w.websiteLink->geometry());
     QVERIFY(!overlap.isEmpty());
-    QCOMPARE(window.about()->childAt(overlap.center()), window.aboutControl(QStringLiteral("St4")));
+    QCOMPARE(w.aboutWindow->childAt(overlap.center()), w.websiteLink);
 }
 
 void TestAbout::createdHidden() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
     QCOMPARE(aboutWindows().size(), 1);
-    QVERIFY(window.about()->isHidden());
+    QVERIFY(w.aboutWindow->isHidden());
 }
 
 void TestAbout::showingTwiceLeavesOne() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    window.showAbout();
-    QVERIFY(QTest::qWaitForWindowExposed(window.about()));
-    const QPoint place = window.about()->pos();
-    QMenuBar* bar = window.w.menuBar();
-    QSignalSpy triggered(window.action(QStringLiteral("N2")), &QAction::triggered);
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(window.action(QStringLiteral("N2"))).center());
-    QCOMPARE(triggered.count(), 1);
+    w.showAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(w.aboutWindow));
+    const QPoint place = w.aboutWindow->pos();
+    QVERIFY(w.chooseMenu(w.aboutCommand));
 
     QCOMPARE(aboutWindows().size(), 1);
-    QCOMPARE(window.w.findChildren<TForm2*>().size(), 1);
-    QVERIFY(window.about()->isVisible());
-    QCOMPARE(window.about()->pos(), place);
-    QVERIFY(window.p.web.opened.isEmpty());
+    QCOMPARE(w.window.findChildren<AboutWindow*>().size(), 1);
+    QVERIFY(w.aboutWindow->isVisible());
+    QCOMPARE(w.aboutWindow->pos(), place);
+    QVERIFY(w.platform.web.opened.isEmpty());
 }
 
 void TestAbout::firstShowingIsCentred_data() {
@@ -203,15 +164,15 @@ void TestAbout::firstShowingIsCentred_data() {
 void TestAbout::firstShowingIsCentred() {
     QFETCH(QPoint, mainWindowAt);
 
-    Window window;
-    window.w.move(mainWindowAt);
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    window.showAbout();
-    TForm2* about = window.about();
+    WindowDriver w;
+    w.window.move(mainWindowAt);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.showAbout();
+    AboutWindow* about = w.aboutWindow;
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
-    const QRect main = window.w.frameGeometry();
+    const QRect main = w.window.frameGeometry();
     const QRect shown = about->frameGeometry();
     QVERIFY(shown.left() >= 0);
     QVERIFY(shown.top() >= 0);
@@ -222,87 +183,85 @@ void TestAbout::firstShowingIsCentred() {
 }
 
 void TestAbout::okHidesAndLaterShowingsKeepThePlace() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    window.showAbout();
-    QPointer<TForm2> about = window.about();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.showAbout();
+    QPointer<AboutWindow> about = w.aboutWindow;
     QVERIFY(QTest::qWaitForWindowExposed(about));
     const QPoint place = about->pos();
 
-    QTest::mouseClick(window.aboutControl<QPushButton>(QStringLiteral("Button1")), Qt::LeftButton);
+    QTest::mouseClick(w.aboutOkButton, Qt::LeftButton);
     QVERIFY(!about.isNull());
     QTRY_VERIFY(about->isHidden());
-    QVERIFY(window.w.isVisible());
+    QVERIFY(w.window.isVisible());
 
     // The main window moved meanwhile: the About window comes back where it was, as it was.
-    window.w.move(window.w.pos() + QPoint(-200, -100));
-    window.showAbout();
+    w.window.move(w.window.pos() + QPoint(-200, -100));
+    w.showAbout();
     QTRY_VERIFY(about->isVisible());
     QCOMPARE(about->pos(), place);
-    QCOMPARE(window.aboutControl<QLabel>(QStringLiteral("St4"))->text(), QStringLiteral("Сайт"));
-    QVERIFY(!window.aboutControl<QLabel>(QStringLiteral("Image1"))->pixmap().isNull());
+    QCOMPARE(w.websiteLink->text(), QStringLiteral("Сайт"));
+    QVERIFY(!w.aboutPicture->pixmap().isNull());
     QCOMPARE(aboutWindows().size(), 1);
 
     // Showing it while it is open leaves it where it stands.
     about->move(place + QPoint(30, 20));
-    window.showAbout();
+    w.showAbout();
     QCOMPARE(about->pos(), place + QPoint(30, 20));
     QVERIFY(about->isVisible());
 }
 
 void TestAbout::siteOpensTheAddress() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    window.showAbout();
-    TForm2* about = window.about();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.showAbout();
+    AboutWindow* about = w.aboutWindow;
     QVERIFY(QTest::qWaitForWindowExposed(about));
 
     // The picture and the credit line are no links.
-    QTest::mouseClick(window.aboutControl(QStringLiteral("Image1")), Qt::LeftButton);
-    QTest::mouseClick(window.aboutControl(QStringLiteral("St1")), Qt::LeftButton);
-    QVERIFY(window.p.web.opened.isEmpty());
+    QTest::mouseClick(w.aboutPicture, Qt::LeftButton);
+    QTest::mouseClick(w.creditLine, Qt::LeftButton);
+    QVERIFY(w.platform.web.opened.isEmpty());
 
-    QTest::mouseClick(window.aboutControl(QStringLiteral("St4")), Qt::LeftButton);
-    QCOMPARE(window.p.web.opened.size(), 1);
-    const QUrl address = window.p.web.opened.first();
+    QTest::mouseClick(w.websiteLink, Qt::LeftButton);
+    QCOMPARE(w.platform.web.opened.size(), 1);
+    const QUrl address = w.platform.web.opened.first();
     QCOMPARE(address, QUrl(QStringLiteral(VELUNAR_WEBSITE)));
     QVERIFY(about->isVisible());
 
     // A press on the link that is released elsewhere is no click.
-    QWidget* link = window.aboutControl(QStringLiteral("St4"));
+    QWidget* link = w.websiteLink;
     QTest::mousePress(link, Qt::LeftButton, {}, link->rect().center());
     QTest::mouseRelease(link, Qt::LeftButton, {}, link->rect().bottomRight() + QPoint(20, 20));
-    QCOMPARE(window.p.web.opened.size(), 1);
+    QCOMPARE(w.platform.web.opened.size(), 1);
 
     // A second click asks again with the same address.
-    QTest::mouseClick(window.aboutControl(QStringLiteral("St4")), Qt::LeftButton);
-    QCOMPARE(window.p.web.opened, (QList<QUrl>{address, address}));
+    QTest::mouseClick(w.websiteLink, Qt::LeftButton);
+    QCOMPARE(w.platform.web.opened, (QList<QUrl>{address, address}));
     QVERIFY(about->isVisible());
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
 }
 
 void TestAbout::mainWindowStaysUsable() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    window.showAbout();
-    QVERIFY(QTest::qWaitForWindowExposed(window.about()));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.showAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(w.aboutWindow));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(!window.about()->isModal());
+    QVERIFY(!w.aboutWindow->isModal());
 
-    auto* start = window.w.centralWidget()->findChild<QPushButton*>(QStringLiteral("Button5"));
-    QVERIFY(start);
-    QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY(window.w.centralWidget()->findChild<SymptomList*>(QStringLiteral("cb"))->isVisible());
-    window.action(QStringLiteral("N3"))->trigger();
-    QVERIFY(window.w.centralWidget()->findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible());
-    QVERIFY(window.about()->isVisible());
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
-    QVERIFY(window.p.allAnswersUsed());
+    w.click(w.startButton);
+    QVERIFY(w.symptomList->isVisible());
+    w.dietCommand->trigger();
+    QVERIFY(w.dietPage->isVisible());
+    QVERIFY(w.aboutWindow->isVisible());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
+    QVERIFY(w.platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestAbout)

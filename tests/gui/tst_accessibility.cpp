@@ -1,12 +1,8 @@
 // Window tests of what a screen reader and a keyboard user get: names for every control and keys
 // for the menu commands.
-#include "Unit1.h"
-#include "Unit2.h"
-#include "scripted.h"
+#include "windowdriver.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QTest>
 
 class TestAccessibility : public QObject {
     Q_OBJECT
@@ -27,10 +23,9 @@ void TestAccessibility::everyControlHasAName_data() {
 
 void TestAccessibility::everyControlHasAName() {
     QFETCH(QString, name);
-    TestPlatform p;
-    TForm1 window(p.platform());
+    WindowDriver w;
     // The day and file labels are empty until a journal is loaded; they must be named anyway.
-    QWidget* control = window.findChild<QWidget*>(name);
+    QWidget* control = w.window.findChild<QWidget*>(name);
     QVERIFY(control);
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
     QVERIFY(face);
@@ -49,21 +44,20 @@ void TestAccessibility::menuCommandsHaveKeys() {
     QFETCH(QKeySequence, keys);
     QFETCH(bool, dietPageShown);
     QFETCH(bool, aboutShown);
-    TestPlatform p;
-    TForm1 window(p.platform());
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QWidget* dietPage = window.findChild<QWidget*>(QStringLiteral("Panel2"));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
 
-    QTest::keySequence(&window, keys);
-    QCOMPARE(!dietPage->isHidden(), dietPageShown);
-    QCOMPARE(window.about()->isVisible(), aboutShown);
+    QTest::keySequence(&w.window, keys);
+    QCOMPARE(!w.dietPage->isHidden(), dietPageShown);
+    QCOMPARE(w.aboutWindow->isVisible(), aboutShown);
 
     // "Тест   " takes the diet page away again by its own keys.
-    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_1));
-    QVERIFY(dietPage->isHidden());
-    QVERIFY(p.messages.informed.isEmpty());
-    QVERIFY(p.messages.errors.isEmpty());
+    QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_1));
+    QVERIFY(w.dietPage->isHidden());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,17 +1,16 @@
 // Window tests: files and settings that are no results file, through loading and comparison.
-#include "tst_filefaults.h"
+#include "texts.h"
+#include "windowdriver.h"
 
 #include <QSettings>
 
-using namespace FileFaults;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
 enum class Entry { File, Folder, Missing, Unreadable, Oversized };
 enum class Outcome { Loads, LoadFailure, ReadError };
-
-const QString Needed = QStringLiteral("требуется");
-const QString NotNeeded = QStringLiteral("не нужно");
 
 // Reads that fail as they do for a user without read permission; root is never refused.
 class UnreadableStore : public TestFileStore {
@@ -33,12 +32,12 @@ QStringList baseJournal() {
 QByteArray withLineEnds(const QStringList& lines, const QByteArray& end) {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += EncodeLines({line}).chopped(2) + end;
+        bytes += ResultsFile::encodeLines({line}).chopped(2) + end;
     return bytes;
 }
 
 QByteArray exampleBytes() {
-    return EncodeLines(Fixtures::exampleResult());
+    return ResultsFile::encodeLines(Fixtures::exampleResult());
 }
 
 QStringList exampleFoodRows() {
@@ -51,11 +50,12 @@ QStringList exampleFoodRows() {
 // The example with a byte 0 put in front of one of its lines.
 QByteArray exampleCutBefore(int line) {
     const QStringList lines = Fixtures::exampleResult();
-    return EncodeLines(lines.first(line)) + QByteArray(1, '\0') + EncodeLines(lines.sliced(line));
+    return ResultsFile::encodeLines(lines.first(line)) + QByteArray(1, '\0') +
+           ResultsFile::encodeLines(lines.sliced(line));
 }
 
 QByteArray journalWithCount(const QString& count, const QString& date = QStringLiteral("")) {
-    return EncodeLines(
+    return ResultsFile::encodeLines(
         journalLines({VitaminE, VitaminB12}, {intakeLine(QStringLiteral("арахис"), count, date),
                                               intakeLine(QStringLiteral("рыба"), "0", "")}));
 }
@@ -75,7 +75,7 @@ QByteArray tenMegabytes() {
         lines.append(filler);
     lines += {QStringLiteral("Источники:"), QString(), QStringLiteral("арахис"),
               QStringLiteral("рыба"), QString()};
-    return EncodeLines(lines);
+    return ResultsFile::encodeLines(lines);
 }
 
 // The place of the bad entry, made ready on disk.
@@ -114,9 +114,7 @@ private:
     struct Run {
         TestPlatform platform;
         UnreadableStore files;
-        Window window{Platform{platform.messages, platform.dialogs, platform.clock,
-                               *platform.setting, files, platform.web, platform.pause},
-                      platform.dialogs};
+        WindowDriver driver{platform, files};
         QString basePath = platform.path(QStringLiteral("журнал.txt"));
         QString badPath = platform.path(QStringLiteral("другой файл.doc"));
     };
@@ -151,10 +149,11 @@ void TestBadInput::load_data() {
         << file << tenMegabytes() << loads << "" << bothNeeded
         << QStringList{"арахис|0|", "рыба|0|"} << b12 << true;
     QTest::newRow("larger than a results file can be")
-        << int(Entry::Oversized) << QByteArray() << readError << TooLargeReason << none << none
-        << none << false;
-    QTest::newRow("header line only") << file << EncodeLines({Fixtures::exampleResult().first()})
-                                      << loads << "" << none << none << none << false;
+        << int(Entry::Oversized) << QByteArray() << readError << Texts::TooLargeReason << none
+        << none << none << false;
+    QTest::newRow("header line only")
+        << file << ResultsFile::encodeLines({Fixtures::exampleResult().first()}) << loads << ""
+        << none << none << none << false;
     QTest::newRow("byte 0 in the food section")
         << file << exampleCutBefore(14) << loads << "" << bothNeeded << exampleFoodRows().first(4)
         << b12 << true;
@@ -183,12 +182,12 @@ void TestBadInput::load_data() {
     QStringList badDate = Fixtures::exampleResult();
     badDate.first() = QStringLiteral("Результаты тестирования 31.02.2012");
     QTest::newRow("test date 31.02.2012")
-        << file << EncodeLines(badDate) << fails << "" << none << none << b12 << true;
+        << file << ResultsFile::encodeLines(badDate) << fails << "" << none << none << b12 << true;
     QTest::newRow("intake date 31.02.2012")
         << file << journalWithCount("1", "31.02.2012") << loads << "" << bothNeeded
         << QStringList{"арахис|1|31.02.2012", "рыба|0|"} << b12 << true;
-    QTest::newRow("a folder") << int(Entry::Folder) << QByteArray() << readError << IsFolderReason
-                              << none << none << none << false;
+    QTest::newRow("a folder") << int(Entry::Folder) << QByteArray() << readError
+                              << Texts::IsFolderReason << none << none << none << false;
     QTest::newRow("a missing file")
         << int(Entry::Missing) << QByteArray() << readError
         << QStringLiteral("No such file or directory") << none << none << none << false;
@@ -200,16 +199,16 @@ void TestBadInput::load_data() {
 bool TestBadInput::openBaseAndPrepare(Run& run) {
     QFETCH(int, entry);
     QFETCH(QByteArray, bytes);
-    if (!run.window.complete() || !run.window.show())
+    if (!run.driver.complete() || !run.driver.show())
         return false;
     if (!Fixtures::writeLines(run.basePath, baseJournal()) ||
         !prepare(Entry(entry), run.badPath, bytes))
         return false;
     if (Entry(entry) == Entry::Unreadable)
         run.files.unreadable = run.badPath;
-    run.window.chooseDietMenu();
-    run.window.load(run.basePath);
-    return run.window.LV->rowCount() == 1 && run.window.LV1->rowCount() == 1 &&
+    run.driver.chooseMenu(run.driver.dietCommand);
+    run.driver.load(run.basePath);
+    return run.driver.foodList->rowCount() == 1 && run.driver.vitaminList->rowCount() == 1 &&
            run.platform.messages.informed.isEmpty() && run.platform.messages.errors.isEmpty();
 }
 
@@ -220,36 +219,36 @@ void TestBadInput::load() {
     QFETCH(QStringList, foods);
     Run run;
     QVERIFY(openBaseAndPrepare(run));
-    const QStringList baseRows = run.window.foodRows();
+    const QStringList baseRows = run.driver.foodRows();
     const auto disk = snapshot(run.platform.dir.path());
 
-    run.window.load(run.badPath);
+    run.driver.load(run.badPath);
 
     ScriptedMessages& messages = run.platform.messages;
-    QCOMPARE(run.window.st2->text(), QFileInfo(run.badPath).fileName());
+    QCOMPARE(run.driver.fileNameLabel->text(), QFileInfo(run.badPath).fileName());
     switch (Outcome(outcome)) {
     case Outcome::Loads:
         QCOMPARE(messages.informed, QStringList());
         QCOMPARE(messages.errors, QStringList());
-        QCOMPARE(Window::texts(run.window.LV1, 1), statuses);
-        QCOMPARE(run.window.foodRows(), foods);
-        QCOMPARE(run.window.st1->text(), QStringLiteral("1й день"));
+        QCOMPARE(run.driver.texts(run.driver.vitaminList, 1), statuses);
+        QCOMPARE(run.driver.foodRows(), foods);
+        QCOMPARE(run.driver.dayLabel->text(), QStringLiteral("1й день"));
         break;
     case Outcome::LoadFailure:
-        QCOMPARE(messages.informed, QStringList{LoadFailedMessage});
+        QCOMPARE(messages.informed, QStringList{LoadFailed});
         QCOMPARE(messages.errors, QStringList());
-        QCOMPARE(run.window.LV->rowCount(), 0);
-        QCOMPARE(run.window.LV1->rowCount(), 0);
-        QVERIFY(run.window.form.workList().isEmpty());
+        QCOMPARE(run.driver.foodList->rowCount(), 0);
+        QCOMPARE(run.driver.vitaminList->rowCount(), 0);
+        QVERIFY(run.driver.journalLines().isEmpty());
         break;
     case Outcome::ReadError:
         QCOMPARE(messages.informed, QStringList());
-        QCOMPARE(messages.errors, QStringList{readFailedMessage(run.badPath, reason)});
-        QCOMPARE(run.window.foodRows(), baseRows);
-        QCOMPARE(run.window.form.workList(), baseJournal());
+        QCOMPARE(messages.errors, QStringList{Texts::readFailedMessage(run.badPath, reason)});
+        QCOMPARE(run.driver.foodRows(), baseRows);
+        QCOMPARE(run.driver.journalLines(), baseJournal());
         break;
     }
-    QVERIFY(!run.window.Button1->isEnabled());
+    QVERIFY(!run.driver.saveButton->isEnabled());
     QCOMPARE(snapshot(run.platform.dir.path()), disk);
     QVERIFY(run.platform.allAnswersUsed());
 }
@@ -263,19 +262,19 @@ void TestBadInput::compare() {
     QVERIFY(openBaseAndPrepare(run));
     const auto disk = snapshot(run.platform.dir.path());
 
-    run.window.compare(run.badPath);
+    run.driver.compare(run.badPath);
 
     ScriptedMessages& messages = run.platform.messages;
     QCOMPARE(messages.informed, QStringList());
     if (Outcome(outcome) == Outcome::ReadError)
-        QCOMPARE(messages.errors, QStringList{readFailedMessage(run.badPath, reason)});
+        QCOMPARE(messages.errors, QStringList{Texts::readFailedMessage(run.badPath, reason)});
     else
         QCOMPARE(messages.errors, QStringList());
-    QCOMPARE(run.window.silverRows(), silver);
-    QCOMPARE(run.window.Button4->text(), compared ? CompareOkCaption : CompareCaption);
+    QCOMPARE(run.driver.vitaminsIn(Silver), silver);
+    QCOMPARE(run.driver.compareButton->text(), compared ? OkCaption : CompareCaption);
     // The open journal stays as it was: comparing only adds rows to look at.
-    QCOMPARE(run.window.foodRows(), QStringList{"арахис|1|04.03.2012"});
-    QCOMPARE(run.window.form.workList(), baseJournal());
+    QCOMPARE(run.driver.foodRows(), QStringList{"арахис|1|04.03.2012"});
+    QCOMPARE(run.driver.journalLines(), baseJournal());
     QCOMPARE(snapshot(run.platform.dir.path()), disk);
     QVERIFY(run.platform.allAnswersUsed());
 }
@@ -306,31 +305,32 @@ void TestBadInput::rememberedSetting() {
     const QString ini = platform.path(QStringLiteral("settings.ini"));
     {
         QSettings settings(ini, QSettings::IniFormat);
-        settings.setValue(JournalSettingName, value);
+        settings.setValue(Texts::JournalSettingName, value);
     }
     const auto disk = snapshot(platform.dir.path());
-    Window window(platform.platform(), platform.dialogs);
-    QVERIFY(window.complete());
-    QVERIFY(window.show());
+    WindowDriver w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    window.chooseDietMenu();
+    w.chooseMenu(w.dietCommand);
 
     QCOMPARE(platform.messages.informed, QStringList());
     if (notText) {
-        QCOMPARE(platform.messages.errors, QStringList{settingFailedMessage(SettingNotTextReason)});
-        QVERIFY(!window.Panel2->isVisible());
+        QCOMPARE(platform.messages.errors,
+                 QStringList{Texts::settingFailedMessage(Texts::SettingNotTextReason)});
+        QVERIFY(!w.dietPage->isVisible());
     } else {
         QCOMPARE(platform.messages.errors, QStringList());
-        QVERIFY(window.Panel2->isVisible());
+        QVERIFY(w.dietPage->isVisible());
     }
-    QCOMPARE(window.LV->rowCount(), 0);
-    QCOMPARE(window.LV1->rowCount(), 0);
-    QCOMPARE(window.form.journalPath(), QString());
+    QCOMPARE(w.foodList->rowCount(), 0);
+    QCOMPARE(w.vitaminList->rowCount(), 0);
+    QCOMPARE(w.journalPath(), QString());
 
     // Asking again asks the setting again; closing with no journal leaves the setting alone.
-    window.chooseDietMenu();
+    w.chooseMenu(w.dietCommand);
     QCOMPARE(platform.messages.errors.size(), notText ? 2 : 0);
-    QVERIFY(window.form.close());
+    QVERIFY(w.window.close());
     QCOMPARE(snapshot(platform.dir.path()), disk);
 }
 

@@ -1,9 +1,10 @@
 // Window tests of the diet page's source highlighting, header clicks, sorting and comparison.
-#include "tst_dietpage.h"
+#include "windowdriver.h"
 
 #include <QDir>
 
-using namespace DietPage;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
@@ -83,27 +84,27 @@ void TestHighlight::highlight() {
     TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    const QList<RowColour> vitaminColours = Window::colours(w.LV1);
+    const QList<Look::Rgb> vitaminColours = w.colours(w.vitaminList);
     // К lights a set of its own first, so that a vitamin that changes nothing shows.
-    Window::clickRow(w.LV1, Window::rowOf(w.LV1, VitaminK));
+    w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminK));
     QCOMPARE(w.foodsIn(Lime), QStringList({QStringLiteral("томаты"), QStringLiteral("шпинат")}));
-    Window::clickRow(w.LV, 0);
-    QCOMPARE(w.LV->selectedRow(), w.LV->row(0));
+    w.clickRow(w.foodList, 0);
+    QCOMPARE(w.foodList->selectedRow(), w.foodList->row(0));
 
-    const int row = Window::rowOf(w.LV1, vitamin);
-    Window::clickRow(w.LV1, row);
+    const int row = w.rowOf(w.vitaminList, vitamin);
+    w.clickRow(w.vitaminList, row);
 
-    QCOMPARE(w.LV1->selectedRow(), w.LV1->row(row));
+    QCOMPARE(w.vitaminList->selectedRow(), w.vitaminList->row(row));
     QCOMPARE(w.foodsIn(Lime), lime);
     QCOMPARE(w.foodsIn(White), allBut(lime));
-    for (int i = 0; i < w.LV->rowCount(); ++i)
-        QVERIFY(Window::paintedInRowColour(w.LV, i));
-    QVERIFY(w.LV->selectedItems().isEmpty());
-    QCOMPARE(Window::colours(w.LV1), vitaminColours);
+    for (int i = 0; i < w.foodList->rowCount(); ++i)
+        QVERIFY(w.paintedInRowColour(w.foodList, i));
+    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QCOMPARE(w.colours(w.vitaminList), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -113,18 +114,18 @@ void TestHighlight::highlightSurvivesMarking() {
     TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    Window::clickRow(w.LV1, Window::rowOf(w.LV1, VitaminC));
+    w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminC));
     const QStringList lime = w.foodsIn(Lime);
     QCOMPARE(lime.size(), 3);
 
     w.mark(QStringLiteral("яблоки"));
     w.mark(QStringLiteral("томаты"));
 
-    QCOMPARE(w.LV1->row(Window::rowOf(w.LV1, VitaminC))->text(1), InProgress);
+    QCOMPARE(w.vitaminList->row(w.rowOf(w.vitaminList, VitaminC))->text(1), InProgress);
     QCOMPARE(w.foodsIn(Lime), lime);
     QCOMPARE(w.foodsIn(White), allBut(lime));
     QVERIFY(platform.messages.informed.isEmpty());
@@ -132,7 +133,7 @@ void TestHighlight::highlightSurvivesMarking() {
 }
 
 void TestHighlight::headerClickClearsHighlightAndSelections_data() {
-    QTest::addColumn<bool>("vitaminList");
+    QTest::addColumn<bool>("onVitaminList");
     QTest::addColumn<int>("section");
     QTest::newRow("Питание") << false << 0;
     QTest::newRow("Принято") << false << 1;
@@ -142,32 +143,32 @@ void TestHighlight::headerClickClearsHighlightAndSelections_data() {
 }
 
 void TestHighlight::headerClickClearsHighlightAndSelections() {
-    QFETCH(bool, vitaminList);
+    QFETCH(bool, onVitaminList);
     QFETCH(int, section);
     TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    const QList<RowColour> vitaminColours = Window::colours(w.LV1);
-    Window::clickRow(w.LV1, Window::rowOf(w.LV1, VitaminH));
-    Window::clickRow(w.LV, Window::rowOf(w.LV, QStringLiteral("рыба")));
+    const QList<Look::Rgb> vitaminColours = w.colours(w.vitaminList);
+    w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminH));
+    w.clickRow(w.foodList, w.rowOf(w.foodList, QStringLiteral("рыба")));
     QCOMPARE(w.foodsIn(Lime).size(), 4);
-    QVERIFY(w.LV->selectedRow());
-    QVERIFY(w.LV1->selectedRow());
+    QVERIFY(w.foodList->selectedRow());
+    QVERIFY(w.vitaminList->selectedRow());
 
-    Window::clickHeader(vitaminList ? w.LV1 : w.LV, section);
+    w.clickHeader(onVitaminList ? w.vitaminList : w.foodList, section);
 
     QCOMPARE(w.foodsIn(White), HighlightFoods);
-    for (int i = 0; i < w.LV->rowCount(); ++i)
-        QVERIFY(Window::paintedInRowColour(w.LV, i));
-    QVERIFY(w.LV->selectedItems().isEmpty());
-    QVERIFY(w.LV1->selectedItems().isEmpty());
-    QCOMPARE(Window::texts(w.LV1, 0),
+    for (int i = 0; i < w.foodList->rowCount(); ++i)
+        QVERIFY(w.paintedInRowColour(w.foodList, i));
+    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(w.vitaminList->selectedItems().isEmpty());
+    QCOMPARE(w.texts(w.vitaminList, 0),
              QStringList({VitaminH, VitaminB6, VitaminC, VitaminD, VitaminK, UnknownVitamin}));
-    QCOMPARE(Window::colours(w.LV1), vitaminColours);
+    QCOMPARE(w.colours(w.vitaminList), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.allAnswersUsed());
 }
@@ -200,17 +201,17 @@ void TestHighlight::sortOrdersByCount() {
     TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminH}, foodLines)));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    Window::clickRow(w.LV, 0);
+    w.clickRow(w.foodList, 0);
 
-    Window::click(w.Button2);
+    w.click(w.sortButton);
 
-    QCOMPARE(Window::texts(w.LV, 0), expectedFoods);
-    QCOMPARE(Window::texts(w.LV, 1), expectedCounts);
-    QVERIFY(w.LV->selectedItems().isEmpty());
+    QCOMPARE(w.texts(w.foodList, 0), expectedFoods);
+    QCOMPARE(w.texts(w.foodList, 1), expectedCounts);
+    QVERIFY(w.foodList->selectedItems().isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -228,33 +229,33 @@ void TestHighlight::sortMovesHighlightsAndSaveKeepsTheOrder() {
         journalLines({VitaminH},
                      {intakeLine(tomatoes, "9", "01.03.2012"), intakeLine(fish, "10", "02.03.2012"),
                       intakeLine(apples, "2", ""), intakeLine(bananas, "0", "")})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    Window::clickRow(w.LV1, 0);
+    w.clickRow(w.vitaminList, 0);
     QCOMPARE(w.foodsIn(Lime), QStringList{tomatoes});
 
-    Window::click(w.Button2);
+    w.click(w.sortButton);
 
-    QCOMPARE(Window::texts(w.LV, 0), QStringList({bananas, apples, tomatoes, fish}));
-    QCOMPARE(Window::texts(w.LV, 2),
+    QCOMPARE(w.texts(w.foodList, 0), QStringList({bananas, apples, tomatoes, fish}));
+    QCOMPARE(w.texts(w.foodList, 2),
              QStringList({QString(), QString(), QStringLiteral("01.03.2012"), "02.03.2012"}));
-    QCOMPARE(Window::colours(w.LV), QList<RowColour>({White, White, Lime, White}));
-    QVERIFY(Window::paintedInRowColour(w.LV, 2));
+    QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>({White, White, Lime, White}));
+    QVERIFY(w.paintedInRowColour(w.foodList, 2));
 
     // A mark does not move its row, and the save writes the rows as they stand.
     w.mark(bananas);
     w.mark(apples);
-    QCOMPARE(Window::texts(w.LV, 0), QStringList({bananas, apples, tomatoes, fish}));
-    Window::click(w.Button1);
+    QCOMPARE(w.texts(w.foodList, 0), QStringList({bananas, apples, tomatoes, fish}));
+    w.click(w.saveButton);
 
     QCOMPARE(Fixtures::readBytes(path),
              fileBytes(journalLines({VitaminH}, {intakeLine(bananas, "1", "05.03.2012"),
                                                  intakeLine(apples, "3", "05.03.2012"),
                                                  intakeLine(tomatoes, "9", "01.03.2012"),
                                                  intakeLine(fish, "10", "02.03.2012")})));
-    QCOMPARE(w.Button1->text(), SavedCaption);
+    QCOMPARE(w.saveButton->text(), SavedCaption);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -299,32 +300,32 @@ void TestHighlight::compare() {
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminE}, {QStringLiteral("рыба"), QStringLiteral("овес")})));
     QVERIFY(Fixtures::writeLines(otherPath, other));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    QCOMPARE(w.Button4->text(), CompareCaption);
+    QCOMPARE(w.compareButton->text(), CompareCaption);
 
     platform.dialogs.openPaths.enqueue(otherPath);
-    Window::click(w.Button4);
+    w.click(w.compareButton);
 
-    QCOMPARE(w.Button4->text(), caption);
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList{VitaminE} + added);
-    QCOMPARE(Window::colours(w.LV1),
-             QList<RowColour>{LightRed} + QList<RowColour>(added.size(), Silver));
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList{Needed} + QStringList(added.size(), QString()));
-    for (int i = 0; i < w.LV1->rowCount(); ++i)
-        QVERIFY(Window::paintedInRowColour(w.LV1, i));
+    QCOMPARE(w.compareButton->text(), caption);
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList{VitaminE} + added);
+    QCOMPARE(w.colours(w.vitaminList),
+             QList<Look::Rgb>{LightRed} + QList<Look::Rgb>(added.size(), Silver));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList{Needed} + QStringList(added.size(), QString()));
+    for (int i = 0; i < w.vitaminList->rowCount(); ++i)
+        QVERIFY(w.paintedInRowColour(w.vitaminList, i));
     QCOMPARE(platform.dialogs.openRuns, 2);
     QVERIFY(platform.allAnswersUsed());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
 
     if (caption == OkCaption) {
-        Window::click(w.Button4);
-        QCOMPARE(w.Button4->text(), CompareCaption);
-        QCOMPARE(Window::texts(w.LV1, 0), QStringList{VitaminE});
-        QCOMPARE(Window::colours(w.LV1), QList<RowColour>{LightRed});
+        w.click(w.compareButton);
+        QCOMPARE(w.compareButton->text(), CompareCaption);
+        QCOMPARE(w.texts(w.vitaminList, 0), QStringList{VitaminE});
+        QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>{LightRed});
         QCOMPARE(platform.dialogs.openRuns, 2);
     }
 }
@@ -337,28 +338,28 @@ void TestHighlight::compareWithEmptyVitaminListOpensNoDialog() {
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminE}, {QStringLiteral("рыба")})));
     QVERIFY(Fixtures::writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("рыба")})));
     QVERIFY(Fixtures::writeLines(brokenPath, {QStringLiteral("не журнал")}));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
 
-    Window::click(w.Button4);
+    w.click(w.compareButton);
     QCOMPARE(platform.dialogs.openRuns, 0);
-    QCOMPARE(w.Button4->text(), CompareCaption);
+    QCOMPARE(w.compareButton->text(), CompareCaption);
 
     // A failed load empties the list but leaves the caption, which then waits for a journal.
     w.load(path);
     platform.dialogs.openPaths.enqueue(otherPath);
-    Window::click(w.Button4);
-    QCOMPARE(w.Button4->text(), OkCaption);
+    w.click(w.compareButton);
+    QCOMPARE(w.compareButton->text(), OkCaption);
     w.load(brokenPath);
     QCOMPARE(platform.messages.informed, QStringList{LoadFailed});
-    QCOMPARE(w.LV1->rowCount(), 0);
+    QCOMPARE(w.vitaminList->rowCount(), 0);
     const int runs = platform.dialogs.openRuns;
 
-    Window::click(w.Button4);
+    w.click(w.compareButton);
 
     QCOMPARE(platform.dialogs.openRuns, runs);
-    QCOMPARE(w.Button4->text(), OkCaption);
+    QCOMPARE(w.compareButton->text(), OkCaption);
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
 }
@@ -380,20 +381,20 @@ void TestHighlight::unreadableCompareFile() {
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminE}, {QStringLiteral("рыба")})));
     if (folder)
         QVERIFY(QDir(platform.dir.path()).mkdir(name));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
 
     platform.dialogs.openPaths.enqueue(otherPath);
-    Window::click(w.Button4);
+    w.click(w.compareButton);
 
     QCOMPARE(platform.messages.errors.size(), otherPath.isEmpty() ? 0 : 1);
     if (!otherPath.isEmpty())
         QVERIFY(platform.messages.errors.constFirst().contains(otherPath));
-    QCOMPARE(w.Button4->text(), CompareCaption);
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList{VitaminE});
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>{LightRed});
+    QCOMPARE(w.compareButton->text(), CompareCaption);
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList{VitaminE});
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>{LightRed});
     QCOMPARE(platform.dialogs.openRuns, 2);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -407,32 +408,32 @@ void TestHighlight::comparisonRowsStaySilverThroughMarking() {
         path, exampleJournal({{QStringLiteral("рыба"), {QStringLiteral("3"), "04.03.2012"}}})));
     QVERIFY(
         Fixtures::writeLines(otherPath, journalLines({VitaminD, VitaminB12, VitaminK}, {"рыба"})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
     platform.dialogs.openPaths.enqueue(otherPath);
-    Window::click(w.Button4);
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList({VitaminE, VitaminB12, VitaminD, VitaminK}));
+    w.click(w.compareButton);
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminE, VitaminB12, VitaminD, VitaminK}));
 
     // A comparison row lights its vitamin's foods like any other row.
-    Window::clickRow(w.LV1, 2);
+    w.clickRow(w.vitaminList, 2);
     QCOMPARE(w.foodsIn(Lime),
              QStringList({QStringLiteral("молочные продукты"), QStringLiteral("рыба")}));
 
     // "рыба" feeds D up to 4, which would rate the row if it were not a comparison row.
     w.mark(QStringLiteral("рыба"));
 
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, NotNeeded, QString(), QString()}));
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, MoneyGreen, Silver, Silver}));
-    QCOMPARE(w.Button4->text(), OkCaption);
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, NotNeeded, QString(), QString()}));
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, MoneyGreen, Silver, Silver}));
+    QCOMPARE(w.compareButton->text(), OkCaption);
 
-    Window::click(w.Button4);
+    w.click(w.compareButton);
 
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList({VitaminE, VitaminB12}));
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, MoneyGreen}));
-    QCOMPARE(w.Button4->text(), CompareCaption);
-    QVERIFY(w.Button1->isEnabled());
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminE, VitaminB12}));
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, MoneyGreen}));
+    QCOMPARE(w.compareButton->text(), CompareCaption);
+    QVERIFY(w.saveButton->isEnabled());
     QCOMPARE(platform.dialogs.openRuns, 2);
     QVERIFY(platform.allAnswersUsed());
     QVERIFY(platform.messages.informed.isEmpty());

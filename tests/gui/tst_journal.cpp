@@ -1,11 +1,10 @@
 // Window tests of the diet page's journal loading, the remembered journal and closing.
-#include "tst_dietpage.h"
+#include "windowdriver.h"
 
 #include <QDir>
 
-#include <memory>
-
-using namespace DietPage;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
@@ -52,28 +51,28 @@ void TestJournal::loadShowsJournal() {
     platform.clock.date = today;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
 
     w.load(path);
 
-    QCOMPARE(w.form.journalPath(), path);
-    QCOMPARE(w.st2->text(), ExampleName);
-    QCOMPARE(w.st1->text(), dayLabel);
-    QCOMPARE(Window::texts(w.LV, 0), exampleFoods());
-    QCOMPARE(Window::texts(w.LV, 1), QStringList(10, QStringLiteral("0")));
-    QCOMPARE(Window::texts(w.LV, 2), QStringList(10, QString()));
-    QCOMPARE(Window::colours(w.LV), QList<RowColour>(10, White));
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList({VitaminE, VitaminB12}));
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, Needed}));
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, LightRed}));
-    QVERIFY(Window::paintedInRowColour(w.LV1, 0));
-    QVERIFY(Window::paintedInRowColour(w.LV1, 1));
-    QVERIFY(Window::paintedInRowColour(w.LV, 9));
-    QVERIFY(!w.Button1->isEnabled());
-    QVERIFY(!w.b5->isVisible());
-    QVERIFY(!w.b6->isVisible());
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(w.fileNameLabel->text(), ExampleName);
+    QCOMPARE(w.dayLabel->text(), dayLabel);
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(w.texts(w.foodList, 1), QStringList(10, QStringLiteral("0")));
+    QCOMPARE(w.texts(w.foodList, 2), QStringList(10, QString()));
+    QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>(10, White));
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminE, VitaminB12}));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, Needed}));
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, LightRed}));
+    QVERIFY(w.paintedInRowColour(w.vitaminList, 0));
+    QVERIFY(w.paintedInRowColour(w.vitaminList, 1));
+    QVERIFY(w.paintedInRowColour(w.foodList, 9));
+    QVERIFY(!w.saveButton->isEnabled());
+    QVERIFY(!w.markButton->isVisible());
+    QVERIFY(!w.unmarkButton->isVisible());
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.pause.pauses.isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
@@ -82,12 +81,12 @@ void TestJournal::loadShowsJournal() {
     QVERIFY(platform.allAnswersUsed());
 
     // The same file loaded again gives the same page.
-    const QStringList foods = Window::texts(w.LV, 0);
-    const QStringList statuses = Window::texts(w.LV1, 1);
+    const QStringList foods = w.texts(w.foodList, 0);
+    const QStringList statuses = w.texts(w.vitaminList, 1);
     w.load(path);
-    QCOMPARE(Window::texts(w.LV, 0), foods);
-    QCOMPARE(Window::texts(w.LV1, 1), statuses);
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, LightRed}));
+    QCOMPARE(w.texts(w.foodList, 0), foods);
+    QCOMPARE(w.texts(w.vitaminList, 1), statuses);
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, LightRed}));
     QCOMPARE(platform.dialogs.openRuns, 2);
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.pause.pauses.isEmpty());
@@ -96,21 +95,21 @@ void TestJournal::loadShowsJournal() {
 
 void TestJournal::firstRunShowsEmptyPage() {
     TestPlatform platform;
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
 
-    QCOMPARE(w.LV->rowCount(), 0);
-    QCOMPARE(w.LV1->rowCount(), 0);
-    QCOMPARE(w.st1->text(), QString());
-    QCOMPARE(w.st2->text(), QString());
-    QVERIFY(!w.Button1->isEnabled());
+    QCOMPARE(w.foodList->rowCount(), 0);
+    QCOMPARE(w.vitaminList->rowCount(), 0);
+    QCOMPARE(w.dayLabel->text(), QString());
+    QCOMPARE(w.fileNameLabel->text(), QString());
+    QVERIFY(!w.saveButton->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QCOMPARE(platform.dialogs.openRuns, 0);
 
     // Nothing was loaded, so closing leaves the setting as it was.
-    QVERIFY(w.form.close());
+    QVERIFY(w.window.close());
     QVERIFY(platform.messages.questions.isEmpty());
     QCOMPARE(platform.setting->read().path, QString());
     QVERIFY(platform.allAnswersUsed());
@@ -121,41 +120,41 @@ void TestJournal::rememberedJournalReopensInNextWindow() {
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     {
-        Window first(platform);
+        WindowDriver first(platform);
         QVERIFY(first.complete());
         QVERIFY(first.showDietPage());
         first.load(path);
-        Window::click(first.Button3);
-        QVERIFY(!first.form.isVisible());
+        first.click(first.closeButton);
+        QVERIFY(!first.window.isVisible());
     }
     QVERIFY(platform.messages.questions.isEmpty());
     QCOMPARE(platform.setting->read().path, path);
 
     platform.clock.date = QDate(2012, 3, 6);
-    Window second(platform);
+    WindowDriver second(platform);
     QVERIFY(second.complete());
     QVERIFY(second.showDietPage());
 
-    QCOMPARE(second.form.journalPath(), path);
-    QCOMPARE(second.st2->text(), ExampleName);
-    QCOMPARE(second.st1->text(), QStringLiteral("2й день"));
-    QCOMPARE(Window::texts(second.LV, 0), exampleFoods());
-    QCOMPARE(Window::texts(second.LV1, 0), QStringList({VitaminE, VitaminB12}));
-    QCOMPARE(Window::texts(second.LV1, 1), QStringList({Needed, Needed}));
-    QCOMPARE(Window::colours(second.LV1), QList<RowColour>({LightRed, LightRed}));
+    QCOMPARE(second.journalPath(), path);
+    QCOMPARE(second.fileNameLabel->text(), ExampleName);
+    QCOMPARE(second.dayLabel->text(), QStringLiteral("2й день"));
+    QCOMPARE(second.texts(second.foodList, 0), exampleFoods());
+    QCOMPARE(second.texts(second.vitaminList, 0), QStringList({VitaminE, VitaminB12}));
+    QCOMPARE(second.texts(second.vitaminList, 1), QStringList({Needed, Needed}));
+    QCOMPARE(second.colours(second.vitaminList), QList<Look::Rgb>({LightRed, LightRed}));
     QCOMPARE(platform.dialogs.openRuns, 1);
 
     // Once the page holds foods, choosing it again reads nothing: an unsaved mark stays.
     second.mark(QStringLiteral("рыба"));
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminD}, {QStringLiteral("крапива")})));
-    second.chooseMenu(second.N1);
-    QVERIFY(!second.Panel2->isVisible());
-    second.chooseMenu(second.N3);
-    QVERIFY(second.Panel2->isVisible());
-    QCOMPARE(Window::texts(second.LV, 0), exampleFoods());
-    QCOMPARE(second.LV->row(Window::rowOf(second.LV, QStringLiteral("рыба")))->text(1),
+    second.chooseMenu(second.testCommand);
+    QVERIFY(!second.dietPage->isVisible());
+    second.chooseMenu(second.dietCommand);
+    QVERIFY(second.dietPage->isVisible());
+    QCOMPARE(second.texts(second.foodList, 0), exampleFoods());
+    QCOMPARE(second.foodList->row(second.rowOf(second.foodList, QStringLiteral("рыба")))->text(1),
              QStringLiteral("1"));
-    QVERIFY(second.Button1->isEnabled());
+    QVERIFY(second.saveButton->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -166,25 +165,25 @@ void TestJournal::deletedRememberedFileLoadsNothing() {
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     {
-        Window first(platform);
+        WindowDriver first(platform);
         QVERIFY(first.complete());
         QVERIFY(first.showDietPage());
         first.load(path);
-        QVERIFY(first.form.close());
+        QVERIFY(first.window.close());
     }
     QVERIFY(QFile::remove(path));
 
-    Window second(platform);
+    WindowDriver second(platform);
     QVERIFY(second.complete());
     QVERIFY(second.showDietPage());
 
-    QCOMPARE(second.LV->rowCount(), 0);
-    QCOMPARE(second.LV1->rowCount(), 0);
-    QCOMPARE(second.st2->text(), QString());
-    QCOMPARE(second.st1->text(), QString());
+    QCOMPARE(second.foodList->rowCount(), 0);
+    QCOMPARE(second.vitaminList->rowCount(), 0);
+    QCOMPARE(second.fileNameLabel->text(), QString());
+    QCOMPARE(second.dayLabel->text(), QString());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(second.form.close());
+    QVERIFY(second.window.close());
     QCOMPARE(platform.setting->read().path, path);
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -216,12 +215,12 @@ void TestJournal::loadWithUnsavedMarks() {
     const QString otherPath = platform.path(QStringLiteral("другой.txt"));
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     QVERIFY(Fixtures::writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));
-    QVERIFY(w.Button1->isEnabled());
+    QVERIFY(w.saveButton->isEnabled());
     const QByteArray before = Fixtures::readBytes(path);
 
     platform.messages.answers.enqueue(answer);
@@ -230,7 +229,7 @@ void TestJournal::loadWithUnsavedMarks() {
         platform.dialogs.openPaths.enqueue(QString());
     else if (dialog == QLatin1String("other"))
         platform.dialogs.openPaths.enqueue(otherPath);
-    Window::click(w.b4);
+    w.click(w.loadButton);
 
     QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
     QVERIFY(platform.allAnswersUsed());
@@ -238,8 +237,8 @@ void TestJournal::loadWithUnsavedMarks() {
     QCOMPARE(platform.dialogs.openRuns, dialogRan ? 2 : 1);
     QCOMPARE(platform.pause.pauses, dialogRan ? QList<int>{1000} : QList<int>{});
     QCOMPARE(Fixtures::readBytes(path), saved ? fileBytes(exampleWithFishMarked()) : before);
-    QCOMPARE(w.Button1->isEnabled(), !saved);
-    QCOMPARE(w.Button1->text(), saved ? SavedCaption : SaveCaption);
+    QCOMPARE(w.saveButton->isEnabled(), !saved);
+    QCOMPARE(w.saveButton->text(), saved ? SavedCaption : SaveCaption);
     if (failingWrites > 0) {
         QCOMPARE(platform.messages.errors.size(), 1);
         QVERIFY(platform.messages.errors.constFirst().contains(path));
@@ -250,14 +249,14 @@ void TestJournal::loadWithUnsavedMarks() {
     }
     QVERIFY(platform.messages.informed.isEmpty());
     if (dialog == QLatin1String("other")) {
-        QCOMPARE(w.form.journalPath(), otherPath);
-        QCOMPARE(w.st2->text(), QStringLiteral("другой.txt"));
-        QCOMPARE(Window::texts(w.LV, 0), QStringList{QStringLiteral("крапива")});
-        QCOMPARE(Window::texts(w.LV1, 0), QStringList{VitaminD});
+        QCOMPARE(w.journalPath(), otherPath);
+        QCOMPARE(w.fileNameLabel->text(), QStringLiteral("другой.txt"));
+        QCOMPARE(w.texts(w.foodList, 0), QStringList{QStringLiteral("крапива")});
+        QCOMPARE(w.texts(w.vitaminList, 0), QStringList{VitaminD});
     } else {
-        QCOMPARE(w.form.journalPath(), path);
-        QCOMPARE(w.st2->text(), ExampleName);
-        const QTreeWidgetItem* fish = w.LV->row(Window::rowOf(w.LV, QStringLiteral("рыба")));
+        QCOMPARE(w.journalPath(), path);
+        QCOMPARE(w.fileNameLabel->text(), ExampleName);
+        const QTreeWidgetItem* fish = w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")));
         QCOMPARE(fish->text(1), QStringLiteral("1"));
         QCOMPARE(fish->text(2), QStringLiteral("05.03.2012"));
     }
@@ -282,7 +281,7 @@ void TestJournal::closeWithUnsavedMarks() {
     TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
@@ -291,9 +290,9 @@ void TestJournal::closeWithUnsavedMarks() {
 
     platform.messages.answers.enqueue(answer);
     platform.files.failingWrites = failingWrites;
-    QCOMPARE(w.form.close(), closes);
+    QCOMPARE(w.window.close(), closes);
 
-    QCOMPARE(w.form.isVisible(), !closes);
+    QCOMPARE(w.window.isVisible(), !closes);
     QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
     QVERIFY(platform.allAnswersUsed());
     QCOMPARE(Fixtures::readBytes(path), saved ? fileBytes(exampleWithFishMarked()) : before);
@@ -302,9 +301,9 @@ void TestJournal::closeWithUnsavedMarks() {
     if (!closes) {
         QVERIFY(platform.messages.errors.constFirst().contains(
             QStringLiteral("Нет места на устройстве")));
-        QVERIFY(w.Button1->isEnabled());
-        QCOMPARE(w.Button1->text(), SaveCaption);
-        QCOMPARE(w.LV->row(Window::rowOf(w.LV, QStringLiteral("рыба")))->text(1),
+        QVERIFY(w.saveButton->isEnabled());
+        QCOMPARE(w.saveButton->text(), SaveCaption);
+        QCOMPARE(w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")))->text(1),
                  QStringLiteral("1"));
     }
 }
@@ -356,25 +355,25 @@ void TestJournal::loadFailureEmptiesThePage() {
     const QString badPath = platform.path(fileName);
     QVERIFY(Fixtures::writeLines(goodPath, Fixtures::exampleResult()));
     QVERIFY(Fixtures::writeBytes(badPath, content));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(goodPath);
-    QCOMPARE(w.st1->text(), QStringLiteral("1й день"));
+    QCOMPARE(w.dayLabel->text(), QStringLiteral("1й день"));
 
     w.load(badPath);
 
     QCOMPARE(platform.messages.informed, QStringList{LoadFailed});
     QVERIFY(platform.messages.errors.isEmpty());
-    QCOMPARE(w.LV->rowCount(), 0);
-    QCOMPARE(w.LV1->rowCount(), 0);
-    QVERIFY(w.form.workList().isEmpty());
-    QCOMPARE(w.st2->text(), fileName);
-    QCOMPARE(w.st1->text(), dayLabel);
-    QCOMPARE(w.form.journalPath(), badPath);
-    QVERIFY(!w.Button1->isEnabled());
+    QCOMPARE(w.foodList->rowCount(), 0);
+    QCOMPARE(w.vitaminList->rowCount(), 0);
+    QVERIFY(w.journalLines().isEmpty());
+    QCOMPARE(w.fileNameLabel->text(), fileName);
+    QCOMPARE(w.dayLabel->text(), dayLabel);
+    QCOMPARE(w.journalPath(), badPath);
+    QVERIFY(!w.saveButton->isEnabled());
 
-    QVERIFY(w.form.close());
+    QVERIFY(w.window.close());
     QVERIFY(platform.messages.questions.isEmpty());
     QCOMPARE(platform.setting->read().path, badPath);
     QVERIFY(platform.allAnswersUsed());
@@ -396,7 +395,7 @@ void TestJournal::unreadableChosenFileKeepsThePreviousJournal() {
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     if (folder)
         QVERIFY(QDir(platform.dir.path()).mkdir(name));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
@@ -406,15 +405,15 @@ void TestJournal::unreadableChosenFileKeepsThePreviousJournal() {
     QCOMPARE(platform.messages.errors.size(), 1);
     QVERIFY(platform.messages.errors.constFirst().contains(badPath));
     QVERIFY(platform.messages.informed.isEmpty());
-    QCOMPARE(w.form.journalPath(), badPath);
-    QCOMPARE(w.st2->text(), name);
-    QCOMPARE(w.st1->text(), QStringLiteral("1й день"));
-    QCOMPARE(Window::texts(w.LV, 0), exampleFoods());
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, Needed}));
-    QCOMPARE(w.form.workList(), Fixtures::exampleResult());
+    QCOMPARE(w.journalPath(), badPath);
+    QCOMPARE(w.fileNameLabel->text(), name);
+    QCOMPARE(w.dayLabel->text(), QStringLiteral("1й день"));
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, Needed}));
+    QCOMPARE(w.journalLines(), Fixtures::exampleResult());
 
     // The journal path names no file now, so closing stores nothing.
-    QVERIFY(w.form.close());
+    QVERIFY(w.window.close());
     QCOMPARE(platform.setting->read().path, QString());
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.allAnswersUsed());

@@ -1,62 +1,13 @@
 // Window tests of the main window at start: layout, look, menu, focus order and the symptom list.
-#include "Unit1.h"
-#include "fixtures.h"
 #include "knowledge/symptoms.h"
-#include "reportlist.h"
-#include "scripted.h"
-#include "symptomlist.h"
+#include "windowdriver.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QHeaderView>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QTest>
 
 namespace {
-
-const QString IntroText = QStringLiteral(
-    "Данный тест предназначен для выявления авитаминоза и недостающего для Вашего организма "
-    "питания с помощью симптоматического анализа.");
-
-const QStringList TestPageNames = {
-    QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Memo1"),
-    QStringLiteral("Memo2"),  QStringLiteral("cb"),     QStringLiteral("b1"),
-    QStringLiteral("b2"),     QStringLiteral("b3"),     QStringLiteral("Button5")};
-const QStringList DietPageNames = {
-    QStringLiteral("LV"),      QStringLiteral("b4"),      QStringLiteral("b5"),
-    QStringLiteral("Button1"), QStringLiteral("Button2"), QStringLiteral("b6"),
-    QStringLiteral("LV1"),     QStringLiteral("Button4"), QStringLiteral("Button3"),
-    QStringLiteral("Panel3"),  QStringLiteral("st2"),     QStringLiteral("Panel4"),
-    QStringLiteral("st1")};
-
-// A main window on scripted edges, shown and found by the names of its controls.
-struct Window {
-    TestPlatform p;
-    TForm1 w{p.platform()};
-
-    template <class T = QWidget> T* get(const QString& name) const {
-        T* widget = w.centralWidget()->findChild<T*>(name);
-        if (!widget)
-            qFatal("the main window has no control %s", qPrintable(name));
-        return widget;
-    }
-    SymptomList* cb() const { return get<SymptomList>(QStringLiteral("cb")); }
-    QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
-    QAction* action(const QString& name) const {
-        auto* action = w.findChild<QAction*>(name);
-        if (!action)
-            qFatal("the main window has no menu command %s", qPrintable(name));
-        return action;
-    }
-};
 
 QString captionOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -69,10 +20,10 @@ QString captionOf(const QWidget* widget) {
 }
 
 // Everything a user can see or change of one page, one control a line.
-QStringList pageState(const Window& window, const QStringList& names) {
+QStringList pageState(const WindowDriver& w, const QStringList& names) {
     QStringList state;
     for (const QString& name : names) {
-        const QWidget* widget = window.get(name);
+        const QWidget* widget = w.control(name);
         state.append(QStringLiteral("%1 hidden=%2 enabled=%3 [%4]")
                          .arg(name)
                          .arg(widget->isHidden())
@@ -110,45 +61,6 @@ QStringList pageState(const Window& window, const QStringList& names) {
     return state;
 }
 
-QModelIndex itemIndex(SymptomList* list, int row) {
-    return list->model()->index(row, 0);
-}
-
-// The item's check box as the style lays it out for the view.
-QRect checkBoxRect(SymptomList* list, int row) {
-    const QModelIndex index = itemIndex(list, row);
-    list->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.widget = list;
-    option.index = index;
-    option.rect = list->visualRect(index);
-    option.font = list->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    const int icon = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
-    option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(icon, icon);
-    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.checkState = index.data(Qt::CheckStateRole).value<Qt::CheckState>();
-    option.text = index.data().toString();
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-}
-
-// A point on the item's text, well clear of its check box.
-QPoint textPoint(SymptomList* list, int row) {
-    const QModelIndex index = itemIndex(list, row);
-    list->scrollTo(index);
-    return list->visualRect(index).center();
-}
-
-void clickCheckBox(SymptomList* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, checkBoxRect(list, row).center());
-}
-
-void clickText(SymptomList* list, int row) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, textPoint(list, row));
-}
-
 // The darkest grey level in a part of the picture: the colour of the text drawn there.
 int darkestGrey(const QImage& image, const QRect& area) {
     int darkest = 255;
@@ -156,15 +68,6 @@ int darkestGrey(const QImage& image, const QRect& area) {
         for (int x = area.left(); x <= area.right(); ++x)
             darkest = qMin(darkest, qGray(image.pixel(x, y)));
     return darkest;
-}
-
-// Clicks a command of the menu bar; false when the click did not reach the command.
-bool clickMenu(Window& window, const QString& name) {
-    QMenuBar* bar = window.w.menuBar();
-    QAction* action = window.action(name);
-    QSignalSpy triggered(action, &QAction::triggered);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-    return triggered.count() == 1;
 }
 
 } // namespace
@@ -220,7 +123,7 @@ void TestMainWindow::initialControls_data() {
 
     row("Label1", p1, {8, 24, 209, 17}, QStringLiteral("Симптомы:"), true, false, true);
     row("Label2", p1, {8, 224, 209, 17}, QStringLiteral("Справка"), true, false, true);
-    row("Memo1", p1, {8, 48, 488, 156}, IntroText, false, true, true);
+    row("Memo1", p1, {8, 48, 488, 156}, Shown::IntroText, false, true, true);
     row("Memo2", p1, {8, 248, 488, 160}, {}, true, false, true);
     row("cb", p1, {8, 48, 489, 156}, {}, true, false, true);
     row("b1", p1, {128, 416, 113, 33}, QStringLiteral("Продолжить"), false, true, false);
@@ -253,19 +156,19 @@ void TestMainWindow::initialControls() {
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
 
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    const QWidget* widget = window.get(name);
+    const QWidget* widget = w.control(name);
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     QCOMPARE(widget->geometry(), geometry);
     QCOMPARE(captionOf(widget), caption);
     QCOMPARE(widget->isHidden(), hidden);
-    QCOMPARE(widget->isVisibleTo(&window.w), visible);
+    QCOMPARE(widget->isVisibleTo(&w.window), visible);
     QCOMPARE(widget->isEnabled(), enabled);
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
 }
 
 void TestMainWindow::stackingOrder_data() {
@@ -274,7 +177,7 @@ void TestMainWindow::stackingOrder_data() {
 
     QTest::newRow("pages") << QStringLiteral("client")
                            << QStringList{QStringLiteral("Panel1"), QStringLiteral("Panel2")};
-    QTest::newRow("test page") << QStringLiteral("Panel1") << TestPageNames;
+    QTest::newRow("test page") << QStringLiteral("Panel1") << Names::QuestionnairePageControls;
     QTest::newRow("diet page") << QStringLiteral("Panel2")
                                << QStringList{QStringLiteral("LV"),      QStringLiteral("b4"),
                                               QStringLiteral("b5"),      QStringLiteral("Button1"),
@@ -288,9 +191,9 @@ void TestMainWindow::stackingOrder() {
     QFETCH(QString, parent);
     QFETCH(QStringList, bottomToTop);
 
-    Window window;
+    WindowDriver w;
     const QWidget* container =
-        parent == QLatin1String("client") ? window.w.centralWidget() : window.get(parent);
+        parent == QLatin1String("client") ? w.window.centralWidget() : w.control(parent);
     QCOMPARE(container->objectName(), parent);
     QStringList children;
     for (const QObject* child : container->children())
@@ -300,63 +203,63 @@ void TestMainWindow::stackingOrder() {
 }
 
 void TestMainWindow::windowIsFixedWithoutMaximise() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    QCOMPARE(window.w.windowTitle(), QStringLiteral("Велунар"));
-    QCOMPARE(window.w.centralWidget()->objectName(), QStringLiteral("client"));
-    QCOMPARE(window.w.centralWidget()->size(), QSize(520, 482));
-    QCOMPARE(window.w.centralWidget()->geometry().top(),
-             window.w.menuBar()->geometry().bottom() + 1);
-    QCOMPARE(window.w.minimumSize(), window.w.maximumSize());
-    QCOMPARE(window.w.size(), window.w.minimumSize());
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Велунар"));
+    QCOMPARE(w.window.centralWidget()->objectName(), QStringLiteral("client"));
+    QCOMPARE(w.window.centralWidget()->size(), QSize(520, 482));
+    QCOMPARE(w.window.centralWidget()->geometry().top(),
+             w.window.menuBar()->geometry().bottom() + 1);
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+    QCOMPARE(w.window.size(), w.window.minimumSize());
 
-    const Qt::WindowFlags flags = window.w.windowFlags();
+    const Qt::WindowFlags flags = w.window.windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
 
     // A resize request, as the window manager would send one, does not change the window.
-    const QSize before = window.w.size();
-    window.w.resize(before + QSize(100, 80));
-    QCOMPARE(window.w.size(), before);
-    window.w.showMaximized();
-    QTRY_COMPARE(window.w.centralWidget()->size(), QSize(520, 482));
+    const QSize before = w.window.size();
+    w.window.resize(before + QSize(100, 80));
+    QCOMPARE(w.window.size(), before);
+    w.window.showMaximized();
+    QTRY_COMPARE(w.window.centralWidget()->size(), QSize(520, 482));
 }
 
 void TestMainWindow::upperBoxMatchesList() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    auto* memo1 = window.get<QPlainTextEdit>(QStringLiteral("Memo1"));
-    auto* memo2 = window.get<QPlainTextEdit>(QStringLiteral("Memo2"));
-    QCOMPARE(window.cb()->height(), 156);
-    QCOMPARE(memo1->height(), window.cb()->height());
-    QCOMPARE(memo1->pos(), window.cb()->pos());
-    QCOMPARE(memo1->toPlainText(), IntroText);
-    QCOMPARE(memo1->document()->blockCount(), 1);
+    QPlainTextEdit* upperBox = w.introAndResult;
+    QPlainTextEdit* lowerBox = w.noteAndSources;
+    QCOMPARE(w.symptomList->height(), 156);
+    QCOMPARE(upperBox->height(), w.symptomList->height());
+    QCOMPARE(upperBox->pos(), w.symptomList->pos());
+    QCOMPARE(upperBox->toPlainText(), Shown::IntroText);
+    QCOMPARE(upperBox->document()->blockCount(), 1);
 
-    QVERIFY(memo1->isReadOnly());
-    QVERIFY(memo2->isReadOnly());
-    QCOMPARE(memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo2->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(upperBox->isReadOnly());
+    QVERIFY(lowerBox->isReadOnly());
+    QCOMPARE(upperBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(lowerBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(upperBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(lowerBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     // Typing into the upper box changes nothing.
-    memo1->setFocus();
-    QTest::keyClicks(memo1, QStringLiteral("abc"));
-    QTest::keyClick(memo1, Qt::Key_Delete);
-    QTest::keyClick(memo1, Qt::Key_Backspace);
-    QCOMPARE(memo1->toPlainText(), IntroText);
+    upperBox->setFocus();
+    QTest::keyClicks(upperBox, QStringLiteral("abc"));
+    QTest::keyClick(upperBox, Qt::Key_Delete);
+    QTest::keyClick(upperBox, Qt::Key_Backspace);
+    QCOMPARE(upperBox->toPlainText(), Shown::IntroText);
 }
 
 void TestMainWindow::menuCaptions() {
-    Window window;
-    const QList<QAction*> actions = window.w.menuBar()->actions();
+    WindowDriver w;
+    const QList<QAction*> actions = w.window.menuBar()->actions();
     QStringList captions;
     QStringList names;
     for (const QAction* action : actions) {
@@ -408,8 +311,8 @@ void TestMainWindow::fonts() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    Window window;
-    const QWidget* widget = name == QLatin1String("Form1") ? &window.w : window.get(name);
+    WindowDriver w;
+    const QWidget* widget = name == QLatin1String("Form1") ? &w.window : w.control(name);
     const QFont font = widget->font();
     QCOMPARE(font.family(), family);
     QCOMPARE(font.pixelSize(), pixelSize);
@@ -447,9 +350,9 @@ void TestMainWindow::colours() {
     QFETCH(QPalette::ColorRole, role);
     QFETCH(QColor, colour);
 
-    Window window;
+    WindowDriver w;
     const QWidget* widget =
-        name == QLatin1String("client") ? window.w.centralWidget() : window.get(name);
+        name == QLatin1String("client") ? w.window.centralWidget() : w.control(name);
     QCOMPARE(widget->objectName(), name);
     QCOMPARE(widget->palette().color(QPalette::Active, role), colour);
     QCOMPARE(widget->palette().color(QPalette::Inactive, role), colour);
@@ -473,8 +376,8 @@ void TestMainWindow::tabOrder_data() {
 void TestMainWindow::tabOrder() {
     QFETCH(QStringList, order);
 
-    Window window;
-    QWidget* first = window.get(order.first());
+    WindowDriver w;
+    QWidget* first = w.control(order.first());
     QStringList chain;
     QWidget* widget = first;
     do {
@@ -485,22 +388,22 @@ void TestMainWindow::tabOrder() {
     QCOMPARE(chain, order);
 
     for (const QString& name : order)
-        QVERIFY2(window.get(name)->focusPolicy() & Qt::TabFocus, qPrintable(name));
+        QVERIFY2(w.control(name)->focusPolicy() & Qt::TabFocus, qPrintable(name));
     for (const char* name : {"Memo1", "Memo2"})
-        QVERIFY2(!(window.get(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus), name);
+        QVERIFY2(!(w.control(QString::fromLatin1(name))->focusPolicy() & Qt::TabFocus), name);
 }
 
 void TestMainWindow::tabWalksTheShownControls() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    window.w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window.w));
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
 
     // While ticking, the list, "Продолжить" and "Начать тест" are the only controls to reach.
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    window.cb()->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), window.cb());
+    w.click(w.startButton);
+    w.symptomList->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), w.symptomList);
     QStringList walk;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -511,8 +414,8 @@ void TestMainWindow::tabWalksTheShownControls() {
 }
 
 void TestMainWindow::buttonsShowHand() {
-    Window window;
-    const QList<QPushButton*> buttons = window.w.centralWidget()->findChildren<QPushButton*>();
+    WindowDriver w;
+    const QList<QPushButton*> buttons = w.window.centralWidget()->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 11);
     for (const QPushButton* button : buttons) {
         QVERIFY2(button->testAttribute(Qt::WA_SetCursor), qPrintable(button->objectName()));
@@ -542,29 +445,30 @@ void TestMainWindow::symptomListHoldsTheCatalogue() {
     QFETCH(int, index);
     QFETCH(QString, text);
 
-    Window window;
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    SymptomList* list = w.symptomList;
     QCOMPARE(list->count(), 96);
     QCOMPARE(list->item(index)->text(), text);
 }
 
 void TestMainWindow::symptomListRows() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.click(w.startButton);
+    SymptomList* list = w.symptomList;
     QTRY_VERIFY(list->isVisible());
 
     QCOMPARE(list->count(), 96);
     for (int i = 0; i < list->count(); ++i) {
-        QCOMPARE(list->item(i)->text(), SymptomCatalogue().at(i));
+        QCOMPARE(list->item(i)->text(), Knowledge::symptomCatalogue().at(i));
         QVERIFY(!list->isTicked(i));
         QVERIFY(list->isItemEnabled(i));
         QVERIFY(list->item(i)->data(Qt::CheckStateRole).isValid());
     }
-    QCOMPARE(list->visualRect(itemIndex(list, 0)).height(), 19);
-    QCOMPARE(list->visualRect(itemIndex(list, 95)).height(), 19);
+    QCOMPARE(list->visualRect(w.symptomIndex(0)).height(), 19);
+    QCOMPARE(list->visualRect(w.symptomIndex(95)).height(), 19);
     // Eight whole rows show; the frame is the style's, so a sliver of a ninth may too.
     QCOMPARE(list->viewport()->height() / 19, 8);
     QCOMPARE(list->indexAt(QPoint(5, 7 * 19 + 1)).row(), 7);
@@ -572,24 +476,24 @@ void TestMainWindow::symptomListRows() {
 }
 
 void TestMainWindow::clicksOnEnabledItems() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.click(w.startButton);
+    SymptomList* list = w.symptomList;
     QTRY_VERIFY(list->isVisible());
 
-    const QRect box = checkBoxRect(list, 2);
+    const QRect box = w.checkBoxRect(2);
     QVERIFY(!box.isEmpty());
-    QVERIFY(list->visualRect(itemIndex(list, 2)).contains(box));
-    QVERIFY(!box.contains(textPoint(list, 2)));
+    QVERIFY(list->visualRect(w.symptomIndex(2)).contains(box));
+    QVERIFY(!box.contains(w.symptomTextPoint(2)));
 
-    clickCheckBox(list, 2);
+    w.clickCheckBox(2);
     QVERIFY(list->isTicked(2));
-    clickCheckBox(list, 2);
+    w.clickCheckBox(2);
     QVERIFY(!list->isTicked(2));
 
-    clickText(list, 4);
+    w.clickSymptom(4);
     QCOMPARE(list->selectedIndex(), 4);
     QVERIFY(!list->isTicked(4));
 
@@ -600,29 +504,29 @@ void TestMainWindow::clicksOnEnabledItems() {
     QVERIFY(!list->isTicked(4));
 
     // A check box far down the list is reached after scrolling to it.
-    clickCheckBox(list, 90);
+    w.clickCheckBox(90);
     QVERIFY(list->isTicked(90));
     QCOMPARE(list->tickedFlags().count(true), 1);
 }
 
 void TestMainWindow::disabledItemsCannotBeToggled() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.click(w.startButton);
+    SymptomList* list = w.symptomList;
     QTRY_VERIFY(list->isVisible());
 
     // "Мышечная дистрофия" alone finds vitamin E, so "Продолжить" greys out every other item.
-    clickCheckBox(list, 35);
+    w.clickCheckBox(35);
     QVERIFY(list->isTicked(35));
-    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
+    w.click(w.reviewButton);
     QVERIFY(!list->isItemEnabled(34));
     QVERIFY(list->isItemEnabled(35));
 
-    clickCheckBox(list, 34);
+    w.clickCheckBox(34);
     QVERIFY(!list->isTicked(34));
-    clickText(list, 34);
+    w.clickSymptom(34);
     QCOMPARE(list->selectedIndex(), 34);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space);
@@ -630,33 +534,33 @@ void TestMainWindow::disabledItemsCannotBeToggled() {
     QCOMPARE(list->selectedIndex(), 34);
 
     // The ticked item stays enabled and can be unticked and ticked again.
-    clickCheckBox(list, 35);
+    w.clickCheckBox(35);
     QVERIFY(!list->isTicked(35));
-    clickText(list, 35);
+    w.clickSymptom(35);
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(list->isTicked(35));
     QCOMPARE(list->tickedFlags().count(true), 1);
-    QVERIFY(window.p.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.informed.isEmpty());
 }
 
 void TestMainWindow::disabledItemsAreGreyed() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.click(w.startButton);
+    SymptomList* list = w.symptomList;
     QTRY_VERIFY(list->isVisible());
-    clickCheckBox(list, 35);
-    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
+    w.clickCheckBox(35);
+    w.click(w.reviewButton);
     // Select an item out of sight, so that neither compared row is drawn as selected.
-    clickText(list, 90);
-    list->scrollTo(itemIndex(list, 35), QAbstractItemView::PositionAtTop);
+    w.clickSymptom(90);
+    list->scrollTo(w.symptomIndex(35), QAbstractItemView::PositionAtTop);
 
     const QImage image = list->viewport()->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     auto textArea = [&](int row) {
-        const QRect item = list->visualRect(itemIndex(list, row));
-        const QRect box = checkBoxRect(list, row);
+        const QRect item = list->visualRect(w.symptomIndex(row));
+        const QRect box = w.checkBoxRect(row);
         const QRect area(box.right() + 4, item.top() + 2, item.width() / 2, item.height() - 4);
         return QRect((area.topLeft() * ratio), (area.size() * ratio));
     };
@@ -668,92 +572,92 @@ void TestMainWindow::disabledItemsAreGreyed() {
 }
 
 void TestMainWindow::testMenuOnTestPageChangesNothing() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    clickCheckBox(window.cb(), 35);
-    clickText(window.cb(), 40);
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.click(w.startButton);
+    w.clickCheckBox(35);
+    w.clickSymptom(40);
 
-    const QStringList testPage = pageState(window, TestPageNames);
-    const QStringList dietPage = pageState(window, DietPageNames);
-    QVERIFY(clickMenu(window, QStringLiteral("N1")));
-    QCOMPARE(pageState(window, TestPageNames), testPage);
-    QCOMPARE(pageState(window, DietPageNames), dietPage);
-    QVERIFY(window.get(QStringLiteral("Panel1"))->isVisible());
-    QVERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
+    const QStringList testPage = pageState(w, Names::QuestionnairePageControls);
+    const QStringList dietPage = pageState(w, Names::DietPageControls);
+    QVERIFY(w.chooseMenu(w.testCommand));
+    QCOMPARE(pageState(w, Names::QuestionnairePageControls), testPage);
+    QCOMPARE(pageState(w, Names::DietPageControls), dietPage);
+    QVERIFY(w.questionnairePage->isVisible());
+    QVERIFY(w.dietPage->isHidden());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
 }
 
 void TestMainWindow::switchingKeepsTestPage() {
-    Window window;
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
-    SymptomList* list = window.cb();
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    SymptomList* list = w.symptomList;
 
     // Narrowed: two ticks, one of them taken back, another item selected.
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    clickCheckBox(list, 35);
-    clickCheckBox(list, 95);
-    QTest::mouseClick(window.button(QStringLiteral("b1")), Qt::LeftButton);
-    clickCheckBox(list, 35);
-    clickText(list, 60);
-    const QStringList before = pageState(window, TestPageNames);
+    w.click(w.startButton);
+    w.clickCheckBox(35);
+    w.clickCheckBox(95);
+    w.click(w.reviewButton);
+    w.clickCheckBox(35);
+    w.clickSymptom(60);
+    const QStringList before = pageState(w, Names::QuestionnairePageControls);
 
-    QVERIFY(clickMenu(window, QStringLiteral("N3")));
-    QTRY_VERIFY(window.get(QStringLiteral("Panel2"))->isVisible());
-    QCOMPARE(pageState(window, TestPageNames), before);
+    QVERIFY(w.chooseMenu(w.dietCommand));
+    QTRY_VERIFY(w.dietPage->isVisible());
+    QCOMPARE(pageState(w, Names::QuestionnairePageControls), before);
 
-    QVERIFY(clickMenu(window, QStringLiteral("N1")));
-    QTRY_VERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
-    QCOMPARE(pageState(window, TestPageNames), before);
+    QVERIFY(w.chooseMenu(w.testCommand));
+    QTRY_VERIFY(w.dietPage->isHidden());
+    QCOMPARE(pageState(w, Names::QuestionnairePageControls), before);
     QVERIFY(list->isVisible());
-    QVERIFY(!window.button(QStringLiteral("b1"))->isEnabled());
-    QVERIFY(window.button(QStringLiteral("b2"))->isEnabled());
+    QVERIFY(!w.reviewButton->isEnabled());
+    QVERIFY(w.confirmButton->isEnabled());
     QVERIFY(!list->isTicked(35));
     QVERIFY(list->isTicked(95));
     QCOMPARE(list->selectedIndex(), 60);
 
     // No journal was remembered, so opening the diet page asked and read nothing.
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
-    QCOMPARE(window.p.dialogs.openRuns, 0);
-    QVERIFY(window.p.allAnswersUsed());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
+    QCOMPARE(w.platform.dialogs.openRuns, 0);
+    QVERIFY(w.platform.allAnswersUsed());
 }
 
 void TestMainWindow::switchingKeepsDietPage() {
-    Window window;
-    const QString journal = window.p.path(QStringLiteral("journal.txt"));
+    WindowDriver w;
+    const QString journal = w.platform.path(QStringLiteral("journal.txt"));
     QVERIFY(Fixtures::writeLines(journal, Fixtures::exampleResult()));
-    window.p.setting->write(journal);
-    window.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.w));
+    w.platform.setting->write(journal);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
 
-    window.action(QStringLiteral("N3"))->trigger();
-    auto* foods = window.get<ReportList>(QStringLiteral("LV"));
+    w.dietCommand->trigger();
+    auto* foods = w.foodList;
     QCOMPARE(foods->rowCount(), 10);
-    QCOMPARE(window.get<QLabel>(QStringLiteral("st2"))->text(), QStringLiteral("journal.txt"));
+    QCOMPARE(w.fileNameLabel->text(), QStringLiteral("journal.txt"));
     foods->setCurrentItem(foods->row(3));
-    QVERIFY(window.get(QStringLiteral("b5"))->isVisible());
-    const QStringList dietPage = pageState(window, DietPageNames);
+    QVERIFY(w.markButton->isVisible());
+    const QStringList dietPage = pageState(w, Names::DietPageControls);
 
-    window.action(QStringLiteral("N1"))->trigger();
-    QVERIFY(window.get(QStringLiteral("Panel2"))->isHidden());
-    QTest::mouseClick(window.button(QStringLiteral("Button5")), Qt::LeftButton);
-    clickCheckBox(window.cb(), 35);
-    const QStringList testPage = pageState(window, TestPageNames);
+    w.testCommand->trigger();
+    QVERIFY(w.dietPage->isHidden());
+    w.click(w.startButton);
+    w.clickCheckBox(35);
+    const QStringList testPage = pageState(w, Names::QuestionnairePageControls);
 
     // The remembered journal changed meanwhile: the open page is shown, not reloaded.
     QVERIFY(Fixtures::writeBytes(journal, QByteArrayLiteral("changed\r\n")));
-    window.action(QStringLiteral("N3"))->trigger();
-    QVERIFY(window.get(QStringLiteral("Panel2"))->isVisible());
-    QCOMPARE(pageState(window, DietPageNames), dietPage);
-    QCOMPARE(pageState(window, TestPageNames), testPage);
+    w.dietCommand->trigger();
+    QVERIFY(w.dietPage->isVisible());
+    QCOMPARE(pageState(w, Names::DietPageControls), dietPage);
+    QCOMPARE(pageState(w, Names::QuestionnairePageControls), testPage);
 
-    QVERIFY(window.p.messages.informed.isEmpty());
-    QVERIFY(window.p.messages.errors.isEmpty());
-    QVERIFY(window.p.allAnswersUsed());
+    QVERIFY(w.platform.messages.informed.isEmpty());
+    QVERIFY(w.platform.messages.errors.isEmpty());
+    QVERIFY(w.platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,9 +1,10 @@
 // Window tests of marking intake, taking it back, the vitamin rating and saving the journal.
-#include "tst_dietpage.h"
+#include "windowdriver.h"
 
 #include <QDir>
 
-using namespace DietPage;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
@@ -68,28 +69,28 @@ void TestMarking::mark() {
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminB12}, {QStringLiteral("овес"),
                                           intakeLine(QStringLiteral("рыба"), count, date)})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    QVERIFY(!w.b5->isVisible());
-    QVERIFY(!w.b6->isVisible());
+    QVERIFY(!w.markButton->isVisible());
+    QVERIFY(!w.unmarkButton->isVisible());
 
-    Window::clickRow(w.LV, 1);
-    QCOMPARE(w.LV->selectedRow(), w.LV->row(1));
-    QVERIFY(w.b5->isVisible());
-    QVERIFY(w.b6->isVisible());
-    Window::click(w.b5);
+    w.clickRow(w.foodList, 1);
+    QCOMPARE(w.foodList->selectedRow(), w.foodList->row(1));
+    QVERIFY(w.markButton->isVisible());
+    QVERIFY(w.unmarkButton->isVisible());
+    w.click(w.markButton);
 
-    QCOMPARE(w.LV->row(1)->text(1), newCount);
-    QCOMPARE(w.LV->row(1)->text(2), newDate);
-    QCOMPARE(w.LV->row(0)->text(1), QStringLiteral("0"));
-    QVERIFY(w.LV->selectedItems().isEmpty());
+    QCOMPARE(w.foodList->row(1)->text(1), newCount);
+    QCOMPARE(w.foodList->row(1)->text(2), newDate);
+    QCOMPARE(w.foodList->row(0)->text(1), QStringLiteral("0"));
+    QVERIFY(w.foodList->selectedItems().isEmpty());
     QCOMPARE(platform.messages.informed, refused ? QStringList{AlreadyMarked} : QStringList{});
     QVERIFY(platform.messages.errors.isEmpty());
-    QCOMPARE(w.Button1->isEnabled(), !refused);
-    QCOMPARE(w.Button1->text(), SaveCaption);
-    QCOMPARE(w.LV1->row(0)->text(1), status);
+    QCOMPARE(w.saveButton->isEnabled(), !refused);
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    QCOMPARE(w.vitaminList->row(0)->text(1), status);
     QVERIFY(platform.allAnswersUsed());
 }
 
@@ -97,29 +98,29 @@ void TestMarking::secondMarkOnTheSameDayIsRefused() {
     TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    const int fish = Window::rowOf(w.LV, QStringLiteral("рыба"));
+    const int fish = w.rowOf(w.foodList, QStringLiteral("рыба"));
     w.mark(QStringLiteral("рыба"));
     QVERIFY(platform.messages.informed.isEmpty());
 
-    Window::clickRow(w.LV, fish);
-    QCOMPARE(w.LV->selectedRow(), w.LV->row(fish));
-    Window::click(w.b5);
+    w.clickRow(w.foodList, fish);
+    QCOMPARE(w.foodList->selectedRow(), w.foodList->row(fish));
+    w.click(w.markButton);
 
     QCOMPARE(platform.messages.informed, QStringList{AlreadyMarked});
-    QCOMPARE(w.LV->row(fish)->text(1), QStringLiteral("1"));
-    QCOMPARE(w.LV->row(fish)->text(2), Today);
-    QVERIFY(w.LV->selectedItems().isEmpty());
-    QVERIFY(w.Button1->isEnabled());
+    QCOMPARE(w.foodList->row(fish)->text(1), QStringLiteral("1"));
+    QCOMPARE(w.foodList->row(fish)->text(2), Today);
+    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(w.saveButton->isEnabled());
 
     // The next day the same food counts again.
     platform.clock.date = QDate(2012, 3, 6);
     w.mark(QStringLiteral("рыба"));
-    QCOMPARE(w.LV->row(fish)->text(1), QStringLiteral("2"));
-    QCOMPARE(w.LV->row(fish)->text(2), QStringLiteral("06.03.2012"));
+    QCOMPARE(w.foodList->row(fish)->text(1), QStringLiteral("2"));
+    QCOMPARE(w.foodList->row(fish)->text(2), QStringLiteral("06.03.2012"));
     QCOMPARE(platform.messages.informed, QStringList{AlreadyMarked});
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -130,31 +131,31 @@ void TestMarking::markRatesTheVitaminsAgain() {
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, exampleJournal({{QStringLiteral("молочные продукты"),
                                                         {QStringLiteral("1"), "04.03.2012"}}})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, Needed}));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, Needed}));
 
     // "рыба" and "молочные продукты" feed В12 but not Е.
     w.mark(QStringLiteral("рыба"));
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, InProgress}));
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, SkyBlue}));
-    QVERIFY(Window::paintedInRowColour(w.LV1, 1));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, InProgress}));
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, SkyBlue}));
+    QVERIFY(w.paintedInRowColour(w.vitaminList, 1));
 
     w.mark(QStringLiteral("молочные продукты"));
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, InProgress}));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, InProgress}));
 
     platform.clock.date = QDate(2012, 3, 6);
     w.mark(QStringLiteral("рыба"));
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, NotNeeded}));
-    QCOMPARE(Window::colours(w.LV1), QList<RowColour>({LightRed, MoneyGreen}));
-    QVERIFY(Window::paintedInRowColour(w.LV1, 1));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, NotNeeded}));
+    QCOMPARE(w.colours(w.vitaminList), QList<Look::Rgb>({LightRed, MoneyGreen}));
+    QVERIFY(w.paintedInRowColour(w.vitaminList, 1));
 
     // Taking a mark back rates again as well.
-    w.pressOnFood(QStringLiteral("рыба"), w.b6);
-    QCOMPARE(Window::texts(w.LV1, 1), QStringList({Needed, InProgress}));
-    QCOMPARE(Window::colours(w.LV), QList<RowColour>(10, White));
+    w.pressOnFood(QStringLiteral("рыба"), w.unmarkButton);
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, InProgress}));
+    QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>(10, White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -189,25 +190,25 @@ void TestMarking::takeBack() {
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminB12}, {intakeLine(QStringLiteral("рыба"), count, date)})));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
 
-    w.pressOnFood(QStringLiteral("рыба"), w.b6);
+    w.pressOnFood(QStringLiteral("рыба"), w.unmarkButton);
 
-    QCOMPARE(w.LV->row(0)->text(1), countAfter);
-    QCOMPARE(w.LV->row(0)->text(2), changed ? QString() : date);
-    QCOMPARE(w.LV1->row(0)->text(1), statusAfter);
-    QCOMPARE(w.Button1->isEnabled(), changed);
-    QVERIFY(w.LV->selectedItems().isEmpty());
+    QCOMPARE(w.foodList->row(0)->text(1), countAfter);
+    QCOMPARE(w.foodList->row(0)->text(2), changed ? QString() : date);
+    QCOMPARE(w.vitaminList->row(0)->text(1), statusAfter);
+    QCOMPARE(w.saveButton->isEnabled(), changed);
+    QVERIFY(w.foodList->selectedItems().isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
 
     w.mark(QStringLiteral("рыба"));
 
-    QCOMPARE(w.LV->row(0)->text(1), countMarkedAgain);
-    QCOMPARE(w.LV->row(0)->text(2), Today);
-    QVERIFY(w.Button1->isEnabled());
+    QCOMPARE(w.foodList->row(0)->text(1), countMarkedAgain);
+    QCOMPARE(w.foodList->row(0)->text(2), Today);
+    QVERIFY(w.saveButton->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -217,28 +218,28 @@ void TestMarking::saveWritesTheJournalForm() {
     TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("арахис"));
-    QCOMPARE(w.Button1->text(), SaveCaption);
-    Window::click(w.Button1);
-    QVERIFY(!w.Button1->isEnabled());
-    QCOMPARE(w.Button1->text(), SavedCaption);
-    QVERIFY(w.b4->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    w.click(w.saveButton);
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SavedCaption);
+    QVERIFY(w.loadButton->isEnabled());
 
     platform.clock.date = QDate(2012, 3, 6);
     w.load(path);
-    QCOMPARE(w.st1->text(), QStringLiteral("2й день"));
-    QCOMPARE(w.LV->row(0)->text(0), QStringLiteral("арахис"));
-    QCOMPARE(w.LV->row(0)->text(1), QStringLiteral("1"));
-    QCOMPARE(w.LV->row(0)->text(2), Today);
+    QCOMPARE(w.dayLabel->text(), QStringLiteral("2й день"));
+    QCOMPARE(w.foodList->row(0)->text(0), QStringLiteral("арахис"));
+    QCOMPARE(w.foodList->row(0)->text(1), QStringLiteral("1"));
+    QCOMPARE(w.foodList->row(0)->text(2), Today);
     w.mark(QStringLiteral("арахис"));
     w.mark(QStringLiteral("рыба"));
-    QVERIFY(w.Button1->isEnabled());
-    QCOMPARE(w.Button1->text(), SaveCaption);
-    Window::click(w.Button1);
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    w.click(w.saveButton);
 
     const auto line = [](const char* name, int spaces, const char* rest) {
         return QString::fromUtf8(name) + QString(spaces, QLatin1Char(' ')) +
@@ -251,9 +252,9 @@ void TestMarking::saveWritesTheJournalForm() {
                  line("пивные дрожжи", 17, "(0,)"),     line("растительные масла", 12, "(0,)"),
                  line("рыба", 26, "(1,06.03.2012)"),    line("шиповник", 22, "(0,)")};
     QCOMPARE(Fixtures::readBytes(path), fileBytes(expected));
-    QVERIFY(!w.Button1->isEnabled());
-    QCOMPARE(w.Button1->text(), SavedCaption);
-    QVERIFY(w.b4->isEnabled());
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SavedCaption);
+    QVERIFY(w.loadButton->isEnabled());
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
@@ -264,20 +265,20 @@ void TestMarking::saveAfterTakingEveryMarkBackWritesZeroCounts() {
     TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("овес"));
-    w.pressOnFood(QStringLiteral("овес"), w.b6);
+    w.pressOnFood(QStringLiteral("овес"), w.unmarkButton);
 
-    Window::click(w.Button1);
+    w.click(w.saveButton);
 
     QCOMPARE(Fixtures::readBytes(path), fileBytes(exampleJournal()));
     w.load(path);
-    QCOMPARE(Window::texts(w.LV, 0), exampleFoods());
-    QCOMPARE(Window::texts(w.LV, 1), QStringList(10, QStringLiteral("0")));
-    QCOMPARE(Window::texts(w.LV, 2), QStringList(10, QString()));
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(w.texts(w.foodList, 1), QStringList(10, QStringLiteral("0")));
+    QCOMPARE(w.texts(w.foodList, 2), QStringList(10, QString()));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -287,7 +288,7 @@ void TestMarking::rating_data() {
     QTest::addColumn<QStringList>("foods");
     QTest::addColumn<QString>("vitamin");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<RowColour>("colour");
+    QTest::addColumn<Look::Rgb>("colour");
 
     const QString c = QStringLiteral("С (аскорбиновая кислота)");
     const auto food = [](const char* name, const char* count) {
@@ -342,21 +343,21 @@ void TestMarking::rating() {
     QFETCH(QStringList, foods);
     QFETCH(QString, vitamin);
     QFETCH(QString, status);
-    QFETCH(RowColour, colour);
+    QFETCH(Look::Rgb, colour);
     TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, journalLines({vitamin}, foods)));
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
 
     w.load(path);
 
-    QCOMPARE(Window::texts(w.LV1, 0), QStringList{vitamin});
-    QCOMPARE(w.LV1->row(0)->text(1), status);
-    QCOMPARE(ReportList::rowColour(w.LV1->row(0)), colour);
-    QVERIFY(Window::paintedInRowColour(w.LV1, 0));
-    QCOMPARE(Window::colours(w.LV), QList<RowColour>(foods.size(), White));
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList{vitamin});
+    QCOMPARE(w.vitaminList->row(0)->text(1), status);
+    QCOMPARE(ReportList::rowColour(w.vitaminList->row(0)), colour);
+    QVERIFY(w.paintedInRowColour(w.vitaminList, 0));
+    QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>(foods.size(), White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
@@ -376,7 +377,7 @@ void TestMarking::saveFault() {
     const QString path = folder + QStringLiteral("/") + ExampleName;
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     const QByteArray before = Fixtures::readBytes(path);
-    Window w(platform);
+    WindowDriver w(platform);
     QVERIFY(w.complete());
     QVERIFY(w.showDietPage());
     w.load(path);
@@ -386,7 +387,7 @@ void TestMarking::saveFault() {
     else
         platform.files.failingWrites = 1;
 
-    Window::click(w.Button1);
+    w.click(w.saveButton);
 
     QCOMPARE(platform.messages.errors.size(), 1);
     const QString error = platform.messages.errors.constFirst();
@@ -398,21 +399,22 @@ void TestMarking::saveFault() {
     QCOMPARE(QFile::exists(path), !removeFolder);
     if (!removeFolder)
         QCOMPARE(Fixtures::readBytes(path), before);
-    QVERIFY(w.Button1->isEnabled());
-    QCOMPARE(w.Button1->text(), SaveCaption);
-    QVERIFY(w.b4->isEnabled());
-    QCOMPARE(w.LV->row(Window::rowOf(w.LV, QStringLiteral("рыба")))->text(1), QStringLiteral("1"));
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    QVERIFY(w.loadButton->isEnabled());
+    QCOMPARE(w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")))->text(1),
+             QStringLiteral("1"));
 
     // Once the fault is gone the same press saves.
     if (removeFolder)
         QVERIFY(QDir().mkdir(folder));
-    Window::click(w.Button1);
+    w.click(w.saveButton);
 
     QCOMPARE(platform.messages.errors.size(), 1);
     QCOMPARE(Fixtures::readBytes(path),
              fileBytes(exampleJournal({{QStringLiteral("рыба"), {QStringLiteral("1"), Today}}})));
-    QVERIFY(!w.Button1->isEnabled());
-    QCOMPARE(w.Button1->text(), SavedCaption);
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SavedCaption);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.allAnswersUsed());
 }

@@ -1,12 +1,11 @@
 // Window tests: journals far past 255 lines, rows and characters load, rate, save and load again.
-#include "tst_filefaults.h"
+#include "windowdriver.h"
 
-using namespace FileFaults;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
-const QString Needed = QStringLiteral("требуется");
-const QString NotNeeded = QStringLiteral("не нужно");
 const QString Today = QStringLiteral("05.03.2012");
 
 struct Food {
@@ -51,13 +50,11 @@ QList<Food> thousandFoods() {
 
 class Session {
 public:
-    Session() : window(platform.platform(), platform.dialogs) {}
-
     bool open(const QStringList& lines) {
-        if (!window.complete() || !window.show() || !Fixtures::writeLines(path, lines))
+        if (!driver.complete() || !driver.show() || !Fixtures::writeLines(path, lines))
             return false;
-        window.chooseDietMenu();
-        window.load(path);
+        driver.chooseMenu(driver.dietCommand);
+        driver.load(path);
         return true;
     }
 
@@ -67,7 +64,7 @@ public:
 
     TestPlatform platform;
     QString path = platform.path(QStringLiteral("большой журнал.doc"));
-    Window window;
+    WindowDriver driver{platform};
 };
 
 } // namespace
@@ -88,30 +85,30 @@ void TestReliability::thousandFoodLines() {
     const QStringList lines = journalLines(vitamins, intakeLines(foods));
     Session session;
     QVERIFY(session.open(lines));
-    Window& window = session.window;
+    WindowDriver& w = session.driver;
 
     QVERIFY(session.quiet());
-    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QCOMPARE(w.foodRows(), rowsOf(foods));
     QStringList statuses;
     for (int i = 0; i < 150; ++i)
         statuses += {Needed, NotNeeded};
-    QCOMPARE(Window::texts(window.LV1, 0), vitamins);
-    QCOMPARE(Window::texts(window.LV1, 1), statuses);
+    QCOMPARE(w.texts(w.vitaminList, 0), vitamins);
+    QCOMPARE(w.texts(w.vitaminList, 1), statuses);
 
-    window.mark(999);
+    w.markRow(999);
     foods.last() = {foods.last().name, QStringLiteral("1"), Today};
-    QCOMPARE(window.foodRows(), rowsOf(foods));
-    Window::click(window.Button1);
+    QCOMPARE(w.foodRows(), rowsOf(foods));
+    w.click(w.saveButton);
 
     QVERIFY(session.quiet());
-    QCOMPARE(window.Button1->text(), SavedCaption);
+    QCOMPARE(w.saveButton->text(), SavedCaption);
     QCOMPARE(Fixtures::readBytes(session.path),
-             EncodeLines(journalLines(vitamins, intakeLines(foods))));
+             ResultsFile::encodeLines(journalLines(vitamins, intakeLines(foods))));
 
-    window.load(session.path);
+    w.load(session.path);
     QVERIFY(session.quiet());
-    QCOMPARE(window.foodRows(), rowsOf(foods));
-    QCOMPARE(Window::texts(window.LV1, 1), statuses);
+    QCOMPARE(w.foodRows(), rowsOf(foods));
+    QCOMPARE(w.texts(w.vitaminList, 1), statuses);
     QVERIFY(session.platform.allAnswersUsed());
 }
 
@@ -133,27 +130,27 @@ void TestReliability::thousandCharacterLines() {
     QCOMPARE(spaced.size(), 1000);
     Session session;
     QVERIFY(session.open(lines));
-    Window& window = session.window;
+    WindowDriver& w = session.driver;
 
     QVERIFY(session.quiet());
-    QCOMPARE(window.st1->text(), QStringLiteral("1й день"));
-    QCOMPARE(Window::texts(window.LV1, 0), QStringList({VitaminB12, longVitamin}));
+    QCOMPARE(w.dayLabel->text(), QStringLiteral("1й день"));
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminB12, longVitamin}));
     // The long caption names no vitamin, so it stays unrated.
-    QCOMPARE(Window::texts(window.LV1, 1), QStringList({NotNeeded, QString()}));
-    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QCOMPARE(w.texts(w.vitaminList, 1), QStringList({NotNeeded, QString()}));
+    QCOMPARE(w.foodRows(), rowsOf(foods));
 
-    window.mark(0);
+    w.markRow(0);
     foods.first() = {foods.first().name, QStringLiteral("8"), Today};
-    Window::click(window.Button1);
+    w.click(w.saveButton);
 
     QVERIFY(session.quiet());
     QStringList saved = lines.first(lines.size() - 2) + intakeLines(foods);
-    QCOMPARE(Fixtures::readBytes(session.path), EncodeLines(saved));
+    QCOMPARE(Fixtures::readBytes(session.path), ResultsFile::encodeLines(saved));
 
-    window.load(session.path);
+    w.load(session.path);
     QVERIFY(session.quiet());
-    QCOMPARE(Window::texts(window.LV1, 0), QStringList({VitaminB12, longVitamin}));
-    QCOMPARE(window.foodRows(), rowsOf(foods));
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminB12, longVitamin}));
+    QCOMPARE(w.foodRows(), rowsOf(foods));
     QVERIFY(session.platform.allAnswersUsed());
 }
 

@@ -1,5 +1,6 @@
 // Window tests: "Сохранить" meeting a journal it cannot write keeps the old file and the marks.
-#include "tst_filefaults.h"
+#include "texts.h"
+#include "windowdriver.h"
 
 #include <QSaveFile>
 
@@ -14,7 +15,8 @@
 #include <unistd.h>
 #endif
 
-using namespace FileFaults;
+using namespace Fixtures;
+using namespace Shown;
 
 namespace {
 
@@ -127,7 +129,7 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks_data() {
     QTest::newRow("write fails midway")
         << int(Fault::StoreFailsMidway) << QStringLiteral("No space left on device");
     QTest::newRow("file size limit reached midway")
-        << int(Fault::DiskFullMidway) << CannotWriteReason;
+        << int(Fault::DiskFullMidway) << Texts::CannotWriteReason;
 }
 
 void TestSaveFaults::failedSaveKeepsFileAndMarks() {
@@ -143,16 +145,14 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     const QByteArray oldBytes = Fixtures::readBytes(path);
-    Window window(Platform{platform.messages, platform.dialogs, platform.clock, *platform.setting,
-                           files, platform.web, platform.pause},
-                  platform.dialogs);
-    QVERIFY(window.complete());
-    QVERIFY(window.show());
-    window.chooseDietMenu();
-    window.load(path);
-    window.mark(0);
-    QVERIFY(window.Button1->isEnabled());
-    const QStringList markedRows = window.foodRows();
+    WindowDriver w(platform, files);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    w.chooseMenu(w.dietCommand);
+    w.load(path);
+    w.markRow(0);
+    QVERIFY(w.saveButton->isEnabled());
+    const QStringList markedRows = w.foodRows();
     QCOMPARE(markedRows.first(), QStringLiteral("арахис|1|05.03.2012"));
 
     std::unique_ptr<Immutable> readOnly;
@@ -179,36 +179,36 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     }
     const auto disk = snapshot(platform.dir.path());
 
-    Window::click(window.Button1);
+    w.click(w.saveButton);
     limit.reset();
     readOnly.reset();
     files.failing = false;
 
     const QString shownReason = reason.contains(u"%1") ? reason.arg(path) : reason;
-    QCOMPARE(platform.messages.errors, QStringList{writeFailedMessage(path, shownReason)});
+    QCOMPARE(platform.messages.errors, QStringList{Texts::writeFailedMessage(path, shownReason)});
     QCOMPARE(snapshot(platform.dir.path()), disk);
     if (Fault(fault) != Fault::FolderRemoved)
         QCOMPARE(Fixtures::readBytes(path), oldBytes);
-    QVERIFY(window.Button1->isEnabled());
-    QCOMPARE(window.Button1->text(), SaveCaption);
-    QVERIFY(window.b4->isEnabled());
-    QCOMPARE(window.foodRows(), markedRows);
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    QVERIFY(w.loadButton->isEnabled());
+    QCOMPARE(w.foodRows(), markedRows);
 
     // With the fault gone the same button saves the same marks.
     if (Fault(fault) == Fault::ReadOnly)
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     if (Fault(fault) == Fault::FolderRemoved)
         QVERIFY(QDir().mkdir(folder));
-    Window::click(window.Button1);
+    w.click(w.saveButton);
 
     QCOMPARE(platform.messages.errors.size(), 1);
-    QVERIFY(!window.Button1->isEnabled());
-    QCOMPARE(window.Button1->text(), SavedCaption);
-    QCOMPARE(Fixtures::readBytes(path), EncodeLines(markedExample()));
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SavedCaption);
+    QCOMPARE(Fixtures::readBytes(path), ResultsFile::encodeLines(markedExample()));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QFileInfo(path).fileName()});
-    window.load(path);
-    QCOMPARE(window.foodRows(), markedRows);
+    w.load(path);
+    QCOMPARE(w.foodRows(), markedRows);
     QVERIFY(platform.allAnswersUsed());
 #endif
 }

@@ -1,8 +1,8 @@
 // Scripted platform edges for the window tests: they record what was asked and answer from queues.
 #pragma once
 
-#include "edges.h"
-#include "qtedges.h"
+#include "platform/edges.h"
+#include "platform/qtedges.h"
 
 #include <QQueue>
 #include <QSettings>
@@ -22,8 +22,7 @@ public:
 
     void inform(const QString& text) override { informed.append(text); }
     void error(const QString& text) override { errors.append(text); }
-    bool askYesNo(const QString& text) override
-    {
+    bool askYesNo(const QString& text) override {
         questions.append(text);
         if (answers.isEmpty()) {
             QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
@@ -45,8 +44,7 @@ public:
     std::optional<QString> askOpenPath() override { return next(openPaths, openRuns); }
 
 private:
-    static std::optional<QString> next(QQueue<QString>& queue, int& runs)
-    {
+    static std::optional<QString> next(QQueue<QString>& queue, int& runs) {
         ++runs;
         if (queue.isEmpty()) {
             QTest::qFail("a file dialog ran that the test did not expect", __FILE__, __LINE__);
@@ -81,8 +79,7 @@ public:
 class TestFileStore : public DiskFileStore {
 public:
     int failingWrites = 0;
-    QString write(const QString& path, const QByteArray& bytes) override
-    {
+    QString write(const QString& path, const QByteArray& bytes) override {
         if (failingWrites > 0) {
             --failingWrites;
             return QStringLiteral("Нет места на устройстве");
@@ -97,9 +94,9 @@ struct TestPlatform {
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
     FixedClock clock;
-    std::unique_ptr<SettingsJournalSetting> setting = std::make_unique<SettingsJournalSetting>(
-        std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")),
-                                    QSettings::IniFormat));
+    std::unique_ptr<SettingsJournalSetting> setting =
+        std::make_unique<SettingsJournalSetting>(std::make_unique<QSettings>(
+            dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
     TestFileStore files;
     RecordingWeb web;
     RecordingPause pause;
@@ -108,8 +105,7 @@ struct TestPlatform {
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Checks that every scripted answer was used.
-    bool allAnswersUsed() const
-    {
+    bool allAnswersUsed() const {
         return messages.answers.isEmpty() && dialogs.savePaths.isEmpty() &&
                dialogs.openPaths.isEmpty();
     }
