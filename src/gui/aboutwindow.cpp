@@ -2,7 +2,6 @@
 #include "aboutwindow.h"
 
 #include "appsetup.h"
-
 #include "look.h"
 #include "placement.h"
 #include "platform/edges.h"
@@ -13,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <climits>
 
 AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::FramelessWindowHint), m_web(web) {
@@ -57,7 +58,10 @@ void AboutWindow::showOver(QWidget* owner) {
         QRect centred(QPoint(), size());
         centred.moveCenter(area.center());
         const QScreen* screen = owner->screen();
-        move(Placement::within(centred, screen ? screen->availableGeometry() : QRect()));
+        // Without a screen to keep within, at least keep the top left corner reachable.
+        const QRect available =
+            screen ? screen->availableGeometry() : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+        move(Placement::within(centred, available));
         m_placed = true;
     }
     show();

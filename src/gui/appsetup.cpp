@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QTranslator>
 
 // Outside any namespace, as the macro requires: the resources of a static library are linked in

@@ -186,15 +186,15 @@ bool DietPage::offerToSaveMarks() {
     if (!hasUnsavedMarks())
         return true;
     const bool save = m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_journalPath);
-    if (save && !saveJournal())
-        return false;
-    m_platform.pause.pause(LoadPauseMs);
-    return true;
+    return !save || saveJournal();
 }
 
 void DietPage::loadChosenJournal() {
+    const bool hadUnsavedMarks = hasUnsavedMarks();
     if (!offerToSaveMarks())
         return;
+    if (hadUnsavedMarks)
+        m_platform.pause.pause(LoadPauseMs);
     const std::optional<QString> path = m_platform.dialogs.askOpenPath();
     if (!path)
         return;
