@@ -34,6 +34,10 @@ public:
         fail(text);
         return false;
     }
+    Choice askYesNoCancel(const QString& text) override {
+        fail(text);
+        return Choice::Cancel;
+    }
 
 private:
     static void fail(const QString& text) {
@@ -47,6 +51,7 @@ public:
     QQueue<QString> openPaths;
     std::optional<QString> askSavePath() override { return next(savePaths); }
     std::optional<QString> askOpenPath() override { return next(openPaths); }
+    void useFolderOf(const QString&) override {}
 
 private:
     static std::optional<QString> next(QQueue<QString>& queue) {

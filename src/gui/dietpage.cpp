@@ -217,6 +217,8 @@ void DietPage::loadDroppedJournal(const QString& path) {
 // False when the file could not be read; a file that is no journal still counts as read.
 bool DietPage::loadJournal(const QString& path) {
     m_fileNameLabel->setText(QFileInfo(path).fileName());
+    // The dialogs then start where the journal is, whichever way it came.
+    m_platform.dialogs.useFolderOf(path);
     const FileStore::ReadResult read = m_platform.files.read(path);
     if (!read.bytes) {
         m_platform.messages.error(Texts::readFailedMessage(path, read.error));

@@ -122,12 +122,23 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Unsaved marks are a day of the user's diary: offer to keep them before they are gone.
-    if (m_dietPage->hasUnsavedMarks() &&
-        m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_dietPage->journalPath()) &&
-        !m_dietPage->saveJournal()) {
-        event->ignore();
-        return;
+    // Unsaved marks are a day of the user's diary: they go only when the user says so.
+    if (m_dietPage->hasUnsavedMarks()) {
+        const QString question =
+            Texts::SaveQuestionPrefix + m_dietPage->journalPath() + QLatin1Char('?');
+        switch (m_platform.messages.askYesNoCancel(question)) {
+        case Messages::Choice::Cancel:
+            event->ignore();
+            return;
+        case Messages::Choice::Yes:
+            if (!m_dietPage->saveJournal()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Messages::Choice::No:
+            break;
+        }
     }
     m_dietPage->rememberJournal();
     event->accept();

@@ -17,6 +17,8 @@ QStringList exampleWithFishMarked() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Messages::Choice)
+
 class TestJournal : public QObject {
     Q_OBJECT
 
@@ -263,18 +265,23 @@ void TestJournal::loadWithUnsavedMarks() {
 }
 
 void TestJournal::closeWithUnsavedMarks_data() {
-    QTest::addColumn<bool>("answer");
+    QTest::addColumn<Messages::Choice>("answer");
     QTest::addColumn<int>("failingWrites");
     QTest::addColumn<bool>("closes");
     QTest::addColumn<bool>("saved");
 
-    QTest::newRow("yes saves and closes") << true << 0 << true << true;
-    QTest::newRow("yes with a failing save keeps the window open") << true << 1 << false << false;
-    QTest::newRow("no closes without saving") << false << 0 << true << false;
+    using Choice = Messages::Choice;
+    QTest::newRow("yes saves and closes") << Choice::Yes << 0 << true << true;
+    QTest::newRow("yes with a failing save keeps the window open")
+        << Choice::Yes << 1 << false << false;
+    QTest::newRow("no closes without saving") << Choice::No << 0 << true << false;
+    // Esc and the box's close button answer Cancel too.
+    QTest::newRow("cancel keeps the window open and the marks")
+        << Choice::Cancel << 0 << false << false;
 }
 
 void TestJournal::closeWithUnsavedMarks() {
-    QFETCH(bool, answer);
+    QFETCH(Messages::Choice, answer);
     QFETCH(int, failingWrites);
     QFETCH(bool, closes);
     QFETCH(bool, saved);
@@ -288,19 +295,20 @@ void TestJournal::closeWithUnsavedMarks() {
     w.mark(QStringLiteral("рыба"));
     const QByteArray before = Fixtures::readBytes(path);
 
-    platform.messages.answers.enqueue(answer);
+    platform.messages.choices.enqueue(answer);
     platform.files.failingWrites = failingWrites;
     QCOMPARE(w.window.close(), closes);
 
     QCOMPARE(w.window.isVisible(), !closes);
-    QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
+    QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path + u'?'});
     QVERIFY(platform.allAnswersUsed());
     QCOMPARE(Fixtures::readBytes(path), saved ? fileBytes(exampleWithFishMarked()) : before);
     QCOMPARE(platform.setting->read().path, closes ? path : QString());
     QCOMPARE(platform.messages.errors.size(), failingWrites);
-    if (!closes) {
+    if (failingWrites > 0)
         QVERIFY(platform.messages.errors.constFirst().contains(
             QStringLiteral("Нет места на устройстве")));
+    if (!closes) {
         QVERIFY(w.saveButton->isEnabled());
         QCOMPARE(w.saveButton->text(), SaveCaption);
         QCOMPARE(w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")))->text(1),

@@ -16,6 +16,9 @@ public:
     virtual void error(const QString& text) = 0;
     // True for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    enum class Choice { Yes, No, Cancel };
+    // Yes, No and Cancel; Esc and the box's close button mean Cancel.
+    virtual Choice askYesNoCancel(const QString& text) = 0;
 };
 
 // The save dialog of the test page and the open dialog of the diet page.
@@ -25,6 +28,9 @@ public:
     // The chosen full path, or nullopt when the user cancelled.
     virtual std::optional<QString> askSavePath() = 0;
     virtual std::optional<QString> askOpenPath() = 0;
+    // Both dialogs start in the folder of this file next time, as in the folder of the last file
+    // chosen in either.
+    virtual void useFolderOf(const QString& path) = 0;
 };
 
 class Clock {

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QThread>
 
 namespace {
@@ -44,6 +45,24 @@ bool QtMessages::askYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+QtMessages::Choice QtMessages::askYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Texts::AppTitle, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Choice::Yes;
+    case QMessageBox::No:
+        return Choice::No;
+    default:
+        return Choice::Cancel;
+    }
+}
+
+QtFileDialogs::QtFileDialogs()
+    : m_folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)) {}
+
 // The owner may have taken the dialogs with it already.
 QtFileDialogs::~QtFileDialogs() {
     delete m_saveDialog.data();
@@ -51,6 +70,14 @@ QtFileDialogs::~QtFileDialogs() {
 }
 
 std::optional<QString> QtFileDialogs::askSavePath() {
+    return run(saveDialog());
+}
+
+std::optional<QString> QtFileDialogs::askOpenPath() {
+    return run(openDialog());
+}
+
+QFileDialog* QtFileDialogs::saveDialog() {
     if (!m_saveDialog) {
         m_saveDialog = new QFileDialog(m_owner);
         m_saveDialog->setObjectName(QStringLiteral("sd"));
@@ -61,10 +88,11 @@ std::optional<QString> QtFileDialogs::askSavePath() {
         m_saveDialog->setDefaultSuffix(QStringLiteral("doc"));
         m_saveDialog->selectFile(Texts::SaveDialogInitialName);
     }
-    return run(m_saveDialog);
+    startInFolder(m_saveDialog);
+    return m_saveDialog;
 }
 
-std::optional<QString> QtFileDialogs::askOpenPath() {
+QFileDialog* QtFileDialogs::openDialog() {
     if (!m_openDialog) {
         m_openDialog = new QFileDialog(m_owner);
         m_openDialog->setObjectName(QStringLiteral("od"));
@@ -74,13 +102,30 @@ std::optional<QString> QtFileDialogs::askOpenPath() {
         m_openDialog->selectNameFilter(Texts::OpenDialogFilters.at(1));
         m_openDialog->setDefaultSuffix(QStringLiteral("doc"));
     }
-    return run(m_openDialog);
+    startInFolder(m_openDialog);
+    return m_openDialog;
+}
+
+// The name proposed stays the dialog's own; only its folder follows the last file used, so Enter
+// on the name of the open journal finds that file.
+void QtFileDialogs::startInFolder(QFileDialog* dialog) {
+    const QStringList selected = dialog->selectedFiles();
+    const QString name = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+    dialog->setDirectory(m_folder);
+    if (!name.isEmpty())
+        dialog->selectFile(name);
+}
+
+void QtFileDialogs::useFolderOf(const QString& path) {
+    if (!path.isEmpty())
+        m_folder = QFileInfo(path).absolutePath();
 }
 
 std::optional<QString> QtFileDialogs::run(QFileDialog* dialog) {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog->selectedFiles().constFirst();
+    useFolderOf(path);
     dialog->selectFile(QFileInfo(path).fileName());
     return path;
 }

@@ -16,20 +16,31 @@ public:
     void inform(const QString& text) override;
     void error(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    Choice askYesNoCancel(const QString& text) override;
 };
 
-// Both dialogs live as long as the window, so each offers the name chosen in it last.
+// Both dialogs live as long as the window, so each offers the name chosen in it last, in the
+// folder of the last file used by either (the user's documents before any).
 class QtFileDialogs : public FileDialogs {
 public:
+    QtFileDialogs();
     ~QtFileDialogs() override;
     // The window the dialogs belong to; set before the first dialog runs.
     void setOwner(QWidget* owner) { m_owner = owner; }
     std::optional<QString> askSavePath() override;
     std::optional<QString> askOpenPath() override;
+    void useFolderOf(const QString& path) override;
+
+    QString folder() const { return m_folder; }
+    // The dialogs as they will open, for a look before they run.
+    QFileDialog* saveDialog();
+    QFileDialog* openDialog();
 
 private:
     std::optional<QString> run(QFileDialog* dialog);
+    void startInFolder(QFileDialog* dialog);
     QWidget* m_owner = nullptr;
+    QString m_folder;
     QPointer<QFileDialog> m_saveDialog;
     QPointer<QFileDialog> m_openDialog;
 };

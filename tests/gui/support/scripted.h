@@ -30,6 +30,16 @@ public:
         }
         return answers.dequeue();
     }
+    // The answers to a question with Cancel, asked only on closing with unsaved marks.
+    QQueue<Choice> choices;
+    Choice askYesNoCancel(const QString& text) override {
+        questions.append(text);
+        if (choices.isEmpty()) {
+            QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
+            return Choice::Cancel;
+        }
+        return choices.dequeue();
+    }
 };
 
 class ScriptedDialogs : public FileDialogs {
@@ -42,6 +52,9 @@ public:
 
     std::optional<QString> askSavePath() override { return next(savePaths, saveRuns); }
     std::optional<QString> askOpenPath() override { return next(openPaths, openRuns); }
+    // The folders the dialogs were told to start in, last one last.
+    QStringList folders;
+    void useFolderOf(const QString& path) override { folders.append(path); }
 
 private:
     static std::optional<QString> next(QQueue<QString>& queue, int& runs) {
@@ -106,7 +119,7 @@ struct TestPlatform {
 
     // Checks that every scripted answer was used.
     bool allAnswersUsed() const {
-        return messages.answers.isEmpty() && dialogs.savePaths.isEmpty() &&
-               dialogs.openPaths.isEmpty();
+        return messages.answers.isEmpty() && messages.choices.isEmpty() &&
+               dialogs.savePaths.isEmpty() && dialogs.openPaths.isEmpty();
     }
 };
