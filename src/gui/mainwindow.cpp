@@ -42,7 +42,6 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     // scaled screen (see showEvent); it keeps no place between runs.
     move(525, 139);
 
-    m_aboutWindow = new AboutWindow(m_platform.web, this);
     setAcceptDrops(true);
     new KeyboardFocusFrame(this);
 }
@@ -73,8 +72,14 @@ void MainWindow::showDietPage() {
     m_dietPage->openJournalPage();
 }
 
+AboutWindow* MainWindow::aboutWindow() {
+    if (!m_aboutWindow)
+        m_aboutWindow = new AboutWindow(m_platform.web, this);
+    return m_aboutWindow;
+}
+
 void MainWindow::showAboutWindow() {
-    m_aboutWindow->showOver(this);
+    aboutWindow()->showOver(this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

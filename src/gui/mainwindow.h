@@ -18,7 +18,8 @@ public:
 
     QuestionnairePage* questionnairePage() const { return m_questionnairePage; }
     DietPage* dietPage() const { return m_dietPage; }
-    AboutWindow* aboutWindow() const { return m_aboutWindow; }
+    // The About window, built the first time it is asked for: most runs never show it.
+    AboutWindow* aboutWindow();
 
     // The menu commands "Тест", "Рацион питания" and "о программе".
     void showQuestionnairePage();

@@ -57,6 +57,8 @@ void WindowDriver::findControls() {
     dietCommand = find<QAction>(&window, QStringLiteral("N3"));
     aboutCommand = find<QAction>(&window, QStringLiteral("N2"));
 
+    // The About window is built when first asked for; a test looks at it as if shown.
+    window.aboutWindow();
     aboutWindow = find<AboutWindow>(&window, QStringLiteral("Form2"));
     aboutPicture = find<QLabel>(aboutWindow, QStringLiteral("Image1"));
     creditLine = find<QLabel>(aboutWindow, QStringLiteral("St1"));
