@@ -37,6 +37,7 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     m_questionnairePage = new QuestionnairePage(m_platform, client);
     m_dietPage = new DietPage(m_platform, client);
     m_dietPage->hide();
+    m_dietPage->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window opens where its users have always found it, unless that is off a smaller or
     // scaled screen (see showEvent); it keeps no place between runs.
@@ -88,6 +89,15 @@ void MainWindow::showEvent(QShowEvent* event) {
         m_placed = true;
         keepWithin(screen()->availableGeometry());
     }
+}
+
+// The covered test page goes out of sight with the diet page over it: otherwise Tab would reach
+// its buttons unseen, and Space on one would start a test behind the diet page.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_dietPage &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        m_questionnairePage->setVisible(m_dietPage->isHidden());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keepWithin(const QRect& available) {

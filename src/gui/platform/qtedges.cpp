@@ -110,7 +110,11 @@ QFileDialog* QtFileDialogs::openDialog() {
 // on the name of the open journal finds that file.
 void QtFileDialogs::startInFolder(QFileDialog* dialog) {
     const QStringList selected = dialog->selectedFiles();
-    const QString name = selected.isEmpty() ? QString() : QFileInfo(selected.first()).fileName();
+    const QFileInfo chosen(selected.isEmpty() ? QString() : selected.first());
+    // With no name typed, a dialog reports its folder instead, which is no name to offer again.
+    const bool named =
+        !chosen.isDir() && chosen.absoluteFilePath() != dialog->directory().absolutePath();
+    const QString name = named ? chosen.fileName() : QString();
     dialog->setDirectory(m_folder);
     if (!name.isEmpty())
         dialog->selectFile(name);

@@ -1,8 +1,12 @@
 // The shared window driver: finding controls by name, clicking them and reading the lists.
 #include "windowdriver.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -74,6 +78,13 @@ bool WindowDriver::show() {
     return QTest::qWaitForWindowExposed(&window);
 }
 
+bool WindowDriver::showActive() {
+    if (!show())
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 bool WindowDriver::showDietPage() {
     if (!show())
         return false;
@@ -94,6 +105,16 @@ void WindowDriver::showAbout() {
 
 void WindowDriver::click(QPushButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void WindowDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // QTest sends a key without a widget to the focus widget, as the keyboard does.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+QString WindowDriver::focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
 }
 
 QModelIndex WindowDriver::symptomIndex(int row) const {
@@ -139,6 +160,25 @@ void WindowDriver::doubleClickSymptom(int row) const {
     QTest::mouseClick(symptomList->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(symptomList->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseRelease(symptomList->viewport(), Qt::LeftButton, {}, point);
+}
+
+bool WindowDriver::dropUrls(const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    // The drag comes in over the control under the pointer; the window takes it from there.
+    const QPoint at = window.rect().center();
+    QWidget* under = window.childAt(at);
+    QWidget* target = under ? under : &window;
+    const QPoint local = target->mapFrom(&window, at);
+    QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                          Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(local), Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, &data,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 void WindowDriver::load(const QString& path) {

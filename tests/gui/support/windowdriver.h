@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -94,6 +95,8 @@ public:
 
     // Shows the window and waits until it is on the screen.
     bool show();
+    // Shows the window and waits until it is the active one, so that keys reach it.
+    bool showActive();
     // Shows the window and opens the diet page through the menu.
     bool showDietPage();
     // Clicks a command of the menu bar; false when the click did not reach the command.
@@ -111,6 +114,10 @@ public:
     }
 
     static void click(QPushButton* button);
+    // A key typed on the keyboard: it goes to the control with the focus.
+    static void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // The object name of the control with the keyboard focus, empty when none has it.
+    static QString focusName();
 
     // The symptom list, row by row.
     QModelIndex symptomIndex(int row) const;
@@ -122,6 +129,10 @@ public:
     void clickSymptom(int row) const;
     // Press, release, double click and release on the item's text, as a mouse sends them.
     void doubleClickSymptom(int row) const;
+
+    // Drags urls from a file manager over the window and lets go: true when the window took the
+    // drag and the drop. A refused drag is not dropped, as the drag manager would not drop it.
+    bool dropUrls(const QList<QUrl>& urls);
 
     // "Загрузить данные" and "Сравнить" with the open dialog answering path.
     void load(const QString& path);
