@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: every target installs what is missing, configures and builds first.
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the journal document: loading, marking, sorting, highlighting, comparing, saving.
 #include "journal/journal.h"
 #include "journals.h"

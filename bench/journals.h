@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journals the core benchmarks load: large food lists with counts and dates on every row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a command once and prints its CPU time in microseconds (user, system) and its peak memory
 // in KiB, as the kernel counted them: finer than /usr/bin/time's hundredths of a second.
 #include <cstdio>

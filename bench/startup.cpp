@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size and
 // `bare-text` one with the same menu and a line of text in the program's font; all quit at their
 // first painted frame, so timing the whole process times start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the diet page's handlers on big journals: each press as the user makes it, with
 // the lists refreshed and the frame painted, on scripted dialogs.
 #include "dietpage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes taken the whole way a journal goes, from disk to disk and back.
 #include "journal/comparison.h"
 #include "journal/journal.h"

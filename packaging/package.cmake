@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Desktop integration files, the manual page and the Debian documents to install, and the
 # Debian package built from them by CPack.
 set(VELUNAR_APP_ID org.example.velunar)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's screenshots: drives the real main window through a test and a few days of a
 // diet journal on fixed dates, and saves the window as PNG pictures.
 #include "appsetup.h"

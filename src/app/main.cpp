@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Велунар: the application, the main window and the event loop.
 #include "appsetup.h"
 #include "mainwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: a picture, a credit line, the link to the program's web page and "ok".
 #include "aboutwindow.h"
 

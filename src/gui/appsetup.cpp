@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every start of the program sets up: names, icon, Qt's Russian texts and the real edges.
 #include "appsetup.h"
 

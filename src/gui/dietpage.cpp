@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diet page: loading a journal, marking intake, saving, highlighting, sorting and comparing.
 #include "dietpage.h"
 

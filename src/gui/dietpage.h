@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diet page: the open journal's foods and vitamins, marking intake, saving, and the reading
 // aids (highlighted sources, sorting, comparison).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours and fonts of the two windows and small builders for their controls.
 #include "look.h"
 

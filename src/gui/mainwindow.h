@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the test page and the diet page in one place, the menu and the About window.
 #pragma once
 

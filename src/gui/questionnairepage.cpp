@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test page: starting, narrowing and confirming the symptom test, and saving its result.
 #include "questionnairepage.h"
 

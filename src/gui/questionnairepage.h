@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test page: the symptom questionnaire, its result and saving that result to a file.
 #pragma once
 

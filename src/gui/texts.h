@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the window shows and the settings it uses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the About window: its look, placement, "ok", the site link, and that it is
 // modeless.
 #include "windowdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of what a screen reader and a keyboard user get: names for every control and keys
 // for the menu commands.
 #include "windowdriver.h"

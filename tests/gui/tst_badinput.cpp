@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: files and settings that are no results file, through loading and comparison.
 #include "texts.h"
 #include "windowdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of how the window meets the desktop: readable text under a dark desktop palette,
 // and keeping the window on a screen smaller than it expects.
 #include "placement.h"

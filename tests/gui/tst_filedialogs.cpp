@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of where the file dialogs start and what they propose, looked at before they would run,
 // and of the window telling them the folder of every journal it loads.
 #include "windowdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the diet page's source highlighting, header clicks, sorting and comparison.
 #include "windowdriver.h"
 

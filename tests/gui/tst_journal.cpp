@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the diet page's journal loading, the remembered journal and closing.
 #include "windowdriver.h"
 

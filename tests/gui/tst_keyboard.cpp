@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of keyboard use: where the focus goes on the test page, the note keys, the Tab
 // order of both pages, the About window's keys and the frame around the focused control.
 #include "knowledge/symptoms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the main window at start: layout, look, menu, focus order and the symptom list.
 #include "knowledge/symptoms.h"
 #include "windowdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of marking intake, taking it back, the vitamin rating and saving the journal.
 #include "windowdriver.h"
 

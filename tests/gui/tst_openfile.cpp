@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of journals that come from outside the window: a file named at start-up and files
 // dropped from a file manager.
 #include "windowdriver.h"

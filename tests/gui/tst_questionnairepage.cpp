@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the questionnaire page: a whole symptom test through the real widgets, notes
 // and saving.
 #include "knowledge/foods.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: journals far past 255 lines, rows and characters load, rate, save and load again.
 #include "windowdriver.h"
 

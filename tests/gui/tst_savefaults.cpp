@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: "Сохранить" meeting a journal it cannot write keeps the old file and the marks.
 #include "texts.h"
 #include "windowdriver.h"

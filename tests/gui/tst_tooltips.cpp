@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the diet page's tooltips: each row explains itself as the journal stands, and
 // resting on a row shows that text.
 #include "journal/explanations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vitamin lines of another results file that the open journal lacks.
 #include "journal/comparison.h"
 

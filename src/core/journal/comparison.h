@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the vitamins another results file lists that the open journal does not.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that explain the rating: sums, thresholds and the foods behind them.
 #include "journal/explanations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltips of the diet page: why a vitamin has its status, and what a food brings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food rows to paint lime for a chosen vitamin row.
 #include "journal/highlight.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which food rows supply the chosen vitamin.
 #pragma once
 

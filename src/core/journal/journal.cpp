@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open diet journal: loading, rating, marking, sorting, highlighting, comparing and saving.
 #include "journal/journal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open diet journal as a document: the file's lines, its food and vitamin rows, their states
 // and whether marks wait to be saved.
 #pragma once

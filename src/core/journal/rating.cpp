@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Intake counts summed per vitamin, and the status of every vitamin row.
 #include "journal/rating.h"
 

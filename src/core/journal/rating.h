@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rating the vitamins of a journal from the intake counts of its foods.
 #pragma once
 

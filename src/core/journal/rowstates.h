@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a row of the diet page stands for; the window chooses how each state looks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order of the food rows by their intake counts.
 #include "journal/sorting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordering the food rows by how often they were eaten.
 #pragma once
 

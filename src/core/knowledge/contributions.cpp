@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vitamins each food credits when the diet journal is rated.
 #include "knowledge/contributions.h"
 

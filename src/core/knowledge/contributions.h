@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which vitamins a food's intake count feeds when the diet journal is rated.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food catalogue and the look-up by name.
 #include "knowledge/foods.h"
 

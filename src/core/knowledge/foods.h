@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 49 foods, in catalogue (alphabetical) order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saturating addition for the per-vitamin counters.
 #include "knowledge/scorevector.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 13 per-vitamin counters shared by the symptom test and the vitamin rating.
 #pragma once
 

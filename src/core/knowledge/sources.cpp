@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The food sources of each vitamin.
 #include "knowledge/sources.h"
 

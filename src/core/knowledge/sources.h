@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which foods supply each vitamin: the lists the test recommends and the diet page highlights.
 #pragma once
 

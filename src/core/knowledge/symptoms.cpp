@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symptom texts, their weights, the detection thresholds and the reference notes.
 #include "knowledge/symptoms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symptom questionnaire: its texts, weights, detection thresholds and reference notes.
 #pragma once
 

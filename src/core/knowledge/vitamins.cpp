@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display names of the vitamins and the look-up by name.
 #include "knowledge/vitamins.h"
 

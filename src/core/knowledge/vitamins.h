@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 13 vitamins: identifiers, display names and the order of reporting.
 #pragma once
 

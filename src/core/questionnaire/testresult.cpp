@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detected vitamins of a confirmed test and the foods recommended for them.
 #include "questionnaire/testresult.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a confirmed test shows: the detected vitamins and the foods that supply them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DD.MM.YYYY dates, written and read without the locale.
 #include "resultsfile/dates.h"
 

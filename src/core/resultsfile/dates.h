@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one date form of results files and of the screen: DD.MM.YYYY, whatever the locale.
 #pragma once
 

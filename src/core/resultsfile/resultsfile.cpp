@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a test result as a results file, and reading and rewriting it as a journal.
 #include "resultsfile/resultsfile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of a results file and the reading and writing of its sections.
 #pragma once
 

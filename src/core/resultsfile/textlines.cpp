@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 bytes cut into lines, and lines joined back into bytes.
 #include "resultsfile/textlines.h"
 

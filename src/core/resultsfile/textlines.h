@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results files as text: Windows-1251 bytes to lines and back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform edges the main window works through; the real ones use Qt, tests script them.
 #pragma once
 

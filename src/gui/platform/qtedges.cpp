@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real platform edges, built on Qt.
 #include "platform/qtedges.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clear frame around the control that has the keyboard focus, shown while the keyboard is used.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A report-style list whose rows carry a caption, text cells and a background colour.
 #pragma once
 

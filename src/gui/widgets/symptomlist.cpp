@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symptom check list: items with a ticked and an enabled flag of their own.
 #include "widgets/symptomlist.h"
 

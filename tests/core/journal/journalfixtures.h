@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Journals the journal suites load: the worked example and small files built from rows.
 #pragma once
 

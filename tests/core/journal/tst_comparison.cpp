@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vitamins another results file lists that the open journal lacks.
 #include "journal/comparison.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tooltips that explain a vitamin's status and what a food brings to the journal.
 #include "journal/explanations.h"
 #include "journalfixtures.h"

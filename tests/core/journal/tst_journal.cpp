@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open journal as a document: loading, rating, marks, sorting, highlights, comparison, saving.
 #include "journal/journal.h"
 #include "knowledge/foods.h"

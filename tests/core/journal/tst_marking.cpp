@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking a food as eaten today and taking one intake back.
 #include "journal/marking.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading intake counts, rating a vitamin from its sum and the status texts of the rows.
 #include "journal/rating.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole journal cycles: load, mark, rate, save and load again.
 #include "journal/journal.h"
 #include "resultsfile/resultsfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every food against every vitamin: is it one of the vitamin's sources, does it credit the vitamin.
 #pragma once
 

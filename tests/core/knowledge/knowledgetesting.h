@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the knowledge base suites: metatypes, readable score vectors, encodings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the vitamin and food catalogues and of the exact look-up by name.
 #include "knowledgetesting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the food contributions table and of crediting an intake count to the vitamins.
 #include "knowledgetesting.h"
 

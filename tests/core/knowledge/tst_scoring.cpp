@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the symptom catalogue, its weights and thresholds, and the saturating score vector.
 #include "knowledgetesting.h"
 

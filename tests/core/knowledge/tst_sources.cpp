@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the vitamin sources table and the exact membership test.
 #include "knowledgetesting.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detected vitamins of a test and the alphabetical union of their food sources.
 #include "questionnaire/testresult.h"
 

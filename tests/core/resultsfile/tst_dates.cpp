@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DD.MM.YYYY date form of results files, independent of the locale.
 #include "resultsfile/dates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a results file as a journal: header date, day label, vitamin and food sections.
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a results file: the layout of a test result and the intake lines of a journal save.
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting Windows-1251 bytes into lines and writing lines back as bytes.
 #include "resultsfile/textlines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results files for the window tests: their lines, the bytes on disk and snapshots of a folder.
 #pragma once
 

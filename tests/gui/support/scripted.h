@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted platform edges for the window tests: they record what was asked and answer from queues.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared window driver: finding controls by name, clicking them and reading the lists.
 #include "windowdriver.h"
 

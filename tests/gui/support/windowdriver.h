@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One driver for every window test: a main window on scripted edges, driven and read the way a
 // user does it.
 #pragma once
