@@ -238,10 +238,12 @@ void DietPage::markSelectedFood() {
     const Journal::MarkOutcome outcome = m_journal.markEaten(row, m_platform.clock.today());
     if (outcome == Journal::MarkOutcome::NothingSelected)
         return;
-    if (outcome == Journal::MarkOutcome::AlreadyMarkedToday)
+    if (outcome == Journal::MarkOutcome::AlreadyMarkedToday) {
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
-    showJournal();
-    showSaveState();
+    } else {
+        showJournal();
+        showSaveState();
+    }
     m_foodList->clearSelection();
 }
 
