@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
 
 .PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
-	screenshots clean
+	screenshots icon-pixels clean
 
 deps:
 	@scripts/install-deps
@@ -82,6 +82,12 @@ bench: configure
 screenshots: configure
 	cmake --build $(BUILD) --target velunar_screenshots -j $(JOBS)
 	scripts/screenshots $(BUILD)
+
+# The window icon's raw pixels in the resources, written again from its PNG after a change.
+icon-pixels: configure
+	cmake --build $(BUILD) --target velunar_icon_pixels -j $(JOBS)
+	$(BUILD)/tools/velunar_icon_pixels src/gui/resources/velunar48.png \
+		src/gui/resources/velunar48.rgba
 
 # clang-format with the project's .clang-format over every C++ file; format-check only reports.
 format:

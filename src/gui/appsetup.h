@@ -5,10 +5,14 @@
 #include "platform/edges.h"
 #include "platform/qtedges.h"
 
+class QPixmap;
 class QTranslator;
 
 // Makes the pictures of this static library's resources available; safe to call more than once.
 void registerResources();
+
+// The program's icon, 48 × 48.
+QPixmap windowIconPicture();
 
 // Call once the QApplication exists; the translator must live as long as the application.
 void setUpApplication(QTranslator& qtTranslator);

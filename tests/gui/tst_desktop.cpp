@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of how the window meets the desktop: readable text under a dark desktop palette,
-// and keeping the window on a screen smaller than it expects.
+// keeping the window on a screen smaller than it expects, and the window icon.
+#include "appsetup.h"
 #include "placement.h"
 #include "windowdriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -186,6 +188,7 @@ private slots:
     void placementWithin();
     void keepWithinMovesTheWindow_data();
     void keepWithinMovesTheWindow();
+    void iconIsItsPicture();
 
 private:
     QPalette m_palette;
@@ -362,6 +365,18 @@ void TestDesktop::keepWithinMovesTheWindow() {
         QCOMPARE(w.window.frameGeometry(), before);
     else
         QVERIFY(w.window.frameGeometry() != before);
+}
+
+// The icon is read at start-up from raw pixels; they must be those of the PNG that the desktop
+// entry and the package show.
+void TestDesktop::iconIsItsPicture() {
+    const QImage picture(QStringLiteral(VELUNAR_ICON_PNG));
+    QVERIFY(!picture.isNull());
+    const QImage icon = windowIconPicture().toImage();
+    QCOMPARE(icon.size(), picture.size());
+    QVERIFY2(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                 picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             "src/gui/resources/velunar48.rgba is out of date: run make icon-pixels");
 }
 
 QTEST_MAIN(TestDesktop)

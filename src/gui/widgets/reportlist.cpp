@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -49,6 +50,9 @@ ReportList::ReportList(const QList<Column>& columns, QWidget* parent) : QTreeWid
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
+    // The widths go in unannounced: the view lays itself out when it is first shown, whereas
+    // each announced width would lay out the header of a list still hidden at start-up.
+    const QSignalBlocker quiet(header());
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, columns.at(i).width);
 }
