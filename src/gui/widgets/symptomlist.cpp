@@ -40,10 +40,11 @@ SymptomList::SymptomList(QWidget* parent) : QListWidget(parent) {
 void SymptomList::setSymptoms(const QStringList& texts) {
     clear();
     for (const QString& text : texts) {
-        auto* row = new QListWidgetItem(text, this);
+        auto* row = new QListWidgetItem(text);
         row->setCheckState(Qt::Unchecked);
         row->setData(EnabledRole, true);
         row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        addItem(row);
     }
 }
 
