@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QScrollBar>
 
@@ -91,6 +92,8 @@ private slots:
     void tabOrder();
     void tabWalksTheShownControls();
     void buttonsShowHand();
+    void dietListColumns_data();
+    void dietListColumns();
     void symptomListHoldsTheCatalogue_data();
     void symptomListHoldsTheCatalogue();
     void symptomListRows();
@@ -422,6 +425,46 @@ void TestMainWindow::buttonsShowHand() {
         QVERIFY2(button->testAttribute(Qt::WA_SetCursor), qPrintable(button->objectName()));
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     }
+}
+
+void TestMainWindow::dietListColumns_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("foods") << QStringLiteral("LV")
+                           << QStringList{QStringLiteral("Питание"), QStringLiteral("Принято"),
+                                          QStringLiteral("Последний прием")}
+                           << QList<int>{200, 80, 180};
+    QTest::newRow("vitamins") << QStringLiteral("LV1")
+                              << QStringList{QStringLiteral("Авитаминоз"),
+                                             QStringLiteral("Лечение")}
+                              << QList<int>{248, 218};
+}
+
+// The lists are built hidden; once the page is shown their headers stand laid out, side by side
+// at the widths they were given.
+void TestMainWindow::dietListColumns() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, widths);
+
+    WindowDriver w;
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    const auto* list = qobject_cast<const ReportList*>(w.control(name));
+    QVERIFY(list);
+    const QHeaderView* header = list->header();
+    QTRY_VERIFY(header->isVisible() && header->height() > 0);
+
+    QCOMPARE(header->count(), titles.size());
+    int left = 0;
+    for (int column = 0; column < titles.size(); ++column) {
+        QCOMPARE(list->headerItem()->text(column), titles.at(column));
+        QCOMPARE(header->sectionSize(column), widths.at(column));
+        QCOMPARE(header->sectionViewportPosition(column), left);
+        left += widths.at(column);
+    }
+    QCOMPARE(header->length(), left);
 }
 
 void TestMainWindow::symptomListHoldsTheCatalogue_data() {
