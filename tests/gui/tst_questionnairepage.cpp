@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the questionnaire page: a whole symptom test through the real widgets, notes
 // and saving.
+#include "example.h"
 #include "knowledge/foods.h"
 #include "windowdriver.h"
 
@@ -164,19 +165,8 @@ void TestQuestionnairePage::wholeTest_data() {
     QTest::addColumn<QStringList>("vitamins");
     QTest::addColumn<QStringList>("foods");
 
-    QTest::newRow("E and B12") << QList<int>{MuscularDystrophy, Ulcer}
-                               << QStringList{QStringLiteral("Е (токоферол)"),
-                                              QStringLiteral("В12 (цианокобаламин)")}
-                               << QStringList{QStringLiteral("арахис"),
-                                              QStringLiteral("зеленые овощи"),
-                                              QStringLiteral("капуста морская"),
-                                              QStringLiteral("миндаль"),
-                                              QStringLiteral("молочные продукты"),
-                                              QStringLiteral("овес"),
-                                              QStringLiteral("пивные дрожжи"),
-                                              QStringLiteral("растительные масла"),
-                                              QStringLiteral("рыба"),
-                                              QStringLiteral("шиповник")};
+    QTest::newRow("E and B12") << QList<int>{MuscularDystrophy, Ulcer} << Example::Vitamins
+                               << Example::Foods;
     QTest::newRow("ulcer alone gives B12")
         << QList<int>{Ulcer} << QStringList{QStringLiteral("В12 (цианокобаламин)")}
         << QStringList{QStringLiteral("капуста морская"), QStringLiteral("молочные продукты"),
@@ -205,29 +195,7 @@ void TestQuestionnairePage::wholeTest_data() {
         << QList<int>{0, 21, 31, 45, 62, 69, Ulcer}
         << QStringList{QStringLiteral("В12 (цианокобаламин)"),
                        QStringLiteral("B9 (фолиевая кислота)"), QStringLiteral("D (кальциферол)")}
-        << QStringList{QStringLiteral("абрикосы"),
-                       QStringLiteral("арахис"),
-                       QStringLiteral("бананы"),
-                       QStringLiteral("бобовые"),
-                       QStringLiteral("грецкие орехи"),
-                       QStringLiteral("гречневая крупа"),
-                       QStringLiteral("грибы"),
-                       QStringLiteral("дыня"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("капуста морская"),
-                       QStringLiteral("крапива"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("молочные продукты"),
-                       QStringLiteral("морковь"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("отруби"),
-                       QStringLiteral("петрушка"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("рыба"),
-                       QStringLiteral("тыква"),
-                       QStringLiteral("финики"),
-                       QStringLiteral("фундук"),
-                       QStringLiteral("цитрусовые")};
+        << Example::B12B9DFoods;
     QList<int> all;
     for (int i = 0; i < 96; ++i)
         all.append(i);

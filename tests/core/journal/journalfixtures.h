@@ -2,6 +2,7 @@
 // Journals the journal suites load: the worked example and small files built from rows.
 #pragma once
 
+#include "example.h"
 #include "journal/journal.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
@@ -43,20 +44,11 @@ namespace JournalFixtures {
 inline const QDate TestDay(2012, 3, 5);
 inline const QDate NextDay(2012, 3, 6);
 
-inline const QString E = QStringLiteral("Е (токоферол)");
-inline const QString B12 = QStringLiteral("В12 (цианокобаламин)");
+inline const QString& E = Example::VitaminE;
+inline const QString& B12 = Example::VitaminB12;
 inline const QString D = QStringLiteral("D (кальциферол)");
 
-inline const QStringList ExampleFoods{QStringLiteral("арахис"),
-                                      QStringLiteral("зеленые овощи"),
-                                      QStringLiteral("капуста морская"),
-                                      QStringLiteral("миндаль"),
-                                      QStringLiteral("молочные продукты"),
-                                      QStringLiteral("овес"),
-                                      QStringLiteral("пивные дрожжи"),
-                                      QStringLiteral("растительные масла"),
-                                      QStringLiteral("рыба"),
-                                      QStringLiteral("шиповник")};
+inline const QStringList& ExampleFoods = Example::Foods;
 
 // The example as the test writes it: E and B12 found on 05.03.2012, the foods as plain lines.
 inline QStringList exampleLines() {

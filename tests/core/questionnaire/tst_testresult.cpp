@@ -2,6 +2,7 @@
 // The detected vitamins of a test and the alphabetical union of their food sources.
 #include "questionnaire/testresult.h"
 
+#include "example.h"
 #include "knowledge/sources.h"
 #include "knowledge/symptoms.h"
 
@@ -38,45 +39,12 @@ void TestTestResult::result_data() {
 
     QTest::newRow("nothing detected") << ScoreVector() << QStringList{} << QStringList{};
     QTest::newRow("E and B12 of the example")
-        << detecting({VitaminId::B12, VitaminId::E})
-        << QStringList{QStringLiteral("Е (токоферол)"), QStringLiteral("В12 (цианокобаламин)")}
-        << QStringList{QStringLiteral("арахис"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("капуста морская"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("молочные продукты"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("растительные масла"),
-                       QStringLiteral("рыба"),
-                       QStringLiteral("шиповник")};
+        << detecting({VitaminId::B12, VitaminId::E}) << Example::Vitamins << Example::Foods;
     QTest::newRow("B12, B9 and D share fish and dairy once")
         << detecting({VitaminId::D, VitaminId::B9, VitaminId::B12})
         << QStringList{QStringLiteral("В12 (цианокобаламин)"),
                        QStringLiteral("B9 (фолиевая кислота)"), QStringLiteral("D (кальциферол)")}
-        << QStringList{QStringLiteral("абрикосы"),
-                       QStringLiteral("арахис"),
-                       QStringLiteral("бананы"),
-                       QStringLiteral("бобовые"),
-                       QStringLiteral("грецкие орехи"),
-                       QStringLiteral("гречневая крупа"),
-                       QStringLiteral("грибы"),
-                       QStringLiteral("дыня"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("капуста морская"),
-                       QStringLiteral("крапива"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("молочные продукты"),
-                       QStringLiteral("морковь"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("отруби"),
-                       QStringLiteral("петрушка"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("рыба"),
-                       QStringLiteral("тыква"),
-                       QStringLiteral("финики"),
-                       QStringLiteral("фундук"),
-                       QStringLiteral("цитрусовые")};
+        << Example::B12B9DFoods;
     QTest::newRow("H reported after E")
         << detecting({VitaminId::H, VitaminId::E})
         << QStringList{QStringLiteral("Е (токоферол)"), QStringLiteral("Н (биотин)")}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a results file: the layout of a test result and the intake lines of a journal save.
+#include "example.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 
@@ -12,19 +13,8 @@ namespace {
 
 const QDate ExampleTestDate(2012, 3, 5);
 
-const QStringList ExampleVitamins{QStringLiteral("Е (токоферол)"),
-                                  QStringLiteral("В12 (цианокобаламин)")};
-
-const QStringList ExampleFoods{QStringLiteral("арахис"),
-                               QStringLiteral("зеленые овощи"),
-                               QStringLiteral("капуста морская"),
-                               QStringLiteral("миндаль"),
-                               QStringLiteral("молочные продукты"),
-                               QStringLiteral("овес"),
-                               QStringLiteral("пивные дрожжи"),
-                               QStringLiteral("растительные масла"),
-                               QStringLiteral("рыба"),
-                               QStringLiteral("шиповник")};
+const QStringList& ExampleVitamins = Example::Vitamins;
+const QStringList& ExampleFoods = Example::Foods;
 
 // Lines 0 to 9 of the example file as Windows-1251 bytes.
 const QByteArray ExampleHead = QByteArray(

@@ -2,6 +2,7 @@
 // Results files for the window tests: their lines, the bytes on disk and snapshots of a folder.
 #pragma once
 
+#include "example.h"
 #include "resultsfile/textlines.h"
 
 #include <QByteArray>
@@ -16,40 +17,32 @@
 
 namespace Fixtures {
 
-inline const QString VitaminE = QStringLiteral("Е (токоферол)");
-inline const QString VitaminB12 = QStringLiteral("В12 (цианокобаламин)");
+inline const QString& VitaminE = Example::VitaminE;
+inline const QString& VitaminB12 = Example::VitaminB12;
 inline const QString VitaminH = QStringLiteral("Н (биотин)");
 inline const QString VitaminD = QStringLiteral("D (кальциферол)");
 inline const QString VitaminK = QStringLiteral("К (филлохинон)");
 
 // The result of a test on 05.03.2012 that detected E and B12, as the program writes it.
 inline QStringList exampleResult() {
-    return {QStringLiteral("Результаты тестирования 05.03.2012"),
-            QString(),
-            QStringLiteral("Выявлен авитаминоз:"),
-            QString(),
-            VitaminE,
-            VitaminB12,
-            QString(),
-            QString(),
-            QStringLiteral("Источники:"),
-            QString(),
-            QStringLiteral("арахис"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("капуста морская"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("овес"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("растительные масла"),
-            QStringLiteral("рыба"),
-            QStringLiteral("шиповник"),
-            QString()};
+    QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"),
+                      QString(),
+                      QStringLiteral("Выявлен авитаминоз:"),
+                      QString(),
+                      VitaminE,
+                      VitaminB12,
+                      QString(),
+                      QString(),
+                      QStringLiteral("Источники:"),
+                      QString()};
+    lines += Example::Foods;
+    lines.append(QString());
+    return lines;
 }
 
 // The ten foods of the example result, in file order.
 inline QStringList exampleFoods() {
-    return exampleResult().mid(10, 10);
+    return Example::Foods;
 }
 
 // An intake line as the journal save writes it: the name padded with spaces to 30 characters,
