@@ -5,6 +5,7 @@
 #include "dietpage.h"
 #include "mainwindow.h"
 #include "platform/qtedges.h"
+#include "platform/recoverystore.h"
 #include "questionnairepage.h"
 #include "texts.h"
 #include "widgets/reportlist.h"
@@ -32,6 +33,10 @@ public:
     void inform(const QString& text) override { fail(text); }
     void error(const QString& text) override { fail(text); }
     bool askYesNo(const QString& text) override {
+        fail(text);
+        return false;
+    }
+    bool askAfterError(const QString& text) override {
         fail(text);
         return false;
     }
@@ -66,6 +71,12 @@ class SetClock : public Clock {
 public:
     QDate date;
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, QTime(9, 0)); }
+};
+
+class NoWatch : public FileWatch {
+public:
+    void watch(const QString&, std::function<void()>) override {}
 };
 
 class NoWeb : public WebOpener {
@@ -154,7 +165,9 @@ void run(const QDir& out) {
     DiskFileStore files;
     NoWeb web;
     NoPause pause;
-    MainWindow window({messages, dialogs, clock, setting, files, web, pause});
+    NoWatch watch;
+    FolderRecoveryStore recovery(home.filePath(QStringLiteral("unsaved")));
+    MainWindow window({messages, dialogs, clock, setting, files, web, pause, watch, recovery});
     window.show();
     settle();
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/edges.h"
+#include "platform/filewatch.h"
 #include "platform/qtedges.h"
+#include "platform/recoverystore.h"
 
 class QPixmap;
 class QTranslator;
@@ -26,6 +28,10 @@ struct RealPlatform {
     DiskFileStore files;
     DesktopWebOpener web;
     ThreadPause pause;
+    DiskFileWatch watch;
+    FolderRecoveryStore recovery;
 
-    Platform platform() { return {messages, dialogs, clock, setting, files, web, pause}; }
+    Platform platform() {
+        return {messages, dialogs, clock, setting, files, web, pause, watch, recovery};
+    }
 };

@@ -3,6 +3,7 @@
 #include "dietpage.h"
 
 #include "journal/explanations.h"
+#include "journal/unsavedmarks.h"
 #include "look.h"
 #include "texts.h"
 #include "widgets/reportlist.h"
@@ -52,6 +53,11 @@ DietPage::DietPage(const Platform& platform, QWidget* parent)
     Look::makeFramedBox(this, QStringLiteral("Panel2"), {8, 8, 506, 465}, Look::SkyBlue);
     buildControls();
     connectControls();
+}
+
+// The watch may outlive the page; it must not call back into it.
+DietPage::~DietPage() {
+    m_platform.watch.watch({}, {});
 }
 
 // Controls are created bottom to top of the stacking order.
@@ -173,11 +179,8 @@ void DietPage::openJournalPage() {
             m_platform.messages.error(Texts::settingFailedMessage(remembered.error));
             return;
         }
-        if (m_platform.files.isFile(remembered.path)) {
-            m_journalPath = remembered.path;
-            if (!loadJournal(m_journalPath))
-                return;
-        }
+        if (m_platform.files.isFile(remembered.path) && !loadJournal(remembered.path))
+            return;
     }
     show();
 }
@@ -196,16 +199,12 @@ void DietPage::loadChosenJournal() {
         return;
     if (hadUnsavedMarks)
         m_platform.pause.pause(LoadPauseMs);
-    const std::optional<QString> path = m_platform.dialogs.askOpenPath();
-    if (!path)
-        return;
-    m_journalPath = *path;
-    loadJournal(m_journalPath);
+    if (const std::optional<QString> path = m_platform.dialogs.askOpenPath())
+        loadJournal(*path);
 }
 
 void DietPage::openJournalFile(const QString& path) {
-    m_journalPath = path;
-    loadJournal(m_journalPath);
+    loadJournal(path);
     show();
 }
 
@@ -215,8 +214,11 @@ void DietPage::loadDroppedJournal(const QString& path) {
     openJournalFile(path);
 }
 
-// False when the file could not be read; a file that is no journal still counts as read.
+// False when the file could not be read; a file that is no journal still counts as read. The path
+// becomes the open journal's either way, as the one to save to and to remember.
 bool DietPage::loadJournal(const QString& path) {
+    const QString previousPath = m_journalPath;
+    m_journalPath = path;
     m_fileNameLabel->setText(QFileInfo(path).fileName());
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
@@ -225,12 +227,78 @@ bool DietPage::loadJournal(const QString& path) {
         m_platform.messages.error(Texts::readFailedMessage(path, read.error));
         return false;
     }
+    // Marks still unsaved here were declined when the load was asked for: their record goes too.
+    if (hasUnsavedMarks())
+        m_platform.recovery.remove(previousPath);
     const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
+    watchJournal();
     // The message stands over the emptied page: nothing of the unreadable file is shown.
     showJournal();
     if (outcome == Journal::LoadOutcome::Unreadable)
         m_platform.messages.inform(Texts::LoadFailedMessage);
+    else
+        offerRecoveredMarks();
     return true;
+}
+
+void DietPage::watchJournal() {
+    m_platform.watch.watch(m_journalPath, [this] { reloadIfChangedOutside(); });
+}
+
+// Another program changed the journal: with no marks waiting it is shown as it is now; with marks,
+// the save merges them into it. A file caught half written, or no journal any more, is left for
+// the next change or the save to find.
+void DietPage::reloadIfChangedOutside() {
+    if (hasUnsavedMarks())
+        return;
+    const FileStore::ReadResult read = m_platform.files.read(m_journalPath);
+    if (!read.bytes || m_journal.matchesDisk(*read.bytes))
+        return;
+    const QDate today = m_platform.clock.today();
+    if (Journal().load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
+        return;
+    m_journal.load(*read.bytes, today);
+    showJournal();
+}
+
+// Marks left unsaved by an earlier run that ended without a word are offered back once their
+// journal is open again.
+void DietPage::offerRecoveredMarks() {
+    const std::optional<QByteArray> record = m_platform.recovery.read(m_journalPath);
+    if (!record)
+        return;
+    const std::optional<UnsavedMarks> marks = UnsavedMarksRecord::decode(*record);
+    if (!marks) {
+        m_platform.recovery.remove(m_journalPath);
+        return;
+    }
+    // Another journal whose record happens to share the file name keeps it.
+    if (QFileInfo(marks->journalPath) != QFileInfo(m_journalPath))
+        return;
+    const QString madeAt = marks->madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    if (!m_platform.messages.askYesNo(Texts::recoveryQuestion(madeAt, m_journalPath))) {
+        m_platform.recovery.remove(m_journalPath);
+        return;
+    }
+    const Journal::MergeOutcome outcome = m_journal.restoreMarks(
+        marks->loadedBytes, marks->markedBytes, m_journal.diskBytes(), m_platform.clock.today());
+    if (outcome != Journal::MergeOutcome::Merged) {
+        m_platform.recovery.remove(m_journalPath);
+        return;
+    }
+    showJournal();
+    showSaveState();
+    keepUnsavedMarks();
+}
+
+// Each change is kept outside the journal at once, so that a crash, a signal or a lost display
+// takes no mark with it.
+void DietPage::keepUnsavedMarks() {
+    const std::optional<QByteArray> marked = m_journal.bytesToSave();
+    if (!marked)
+        return;
+    const UnsavedMarks marks{m_journalPath, m_platform.clock.now(), m_journal.diskBytes(), *marked};
+    m_platform.recovery.write(m_journalPath, UnsavedMarksRecord::encode(marks));
 }
 
 void DietPage::markSelectedFood() {
@@ -243,6 +311,7 @@ void DietPage::markSelectedFood() {
     } else {
         showJournal();
         showSaveState();
+        keepUnsavedMarks();
     }
     m_foodList->clearSelection();
 }
@@ -254,6 +323,7 @@ void DietPage::unmarkSelectedFood() {
     if (m_journal.takeBack(row)) {
         showJournal();
         showSaveState();
+        keepUnsavedMarks();
     }
     m_foodList->clearSelection();
 }
@@ -262,22 +332,69 @@ bool DietPage::saveJournal() {
     if (!m_journal.hasFoods())
         return true;
     m_loadButton->setEnabled(false);
-    bool saved = false;
-    if (const std::optional<QByteArray> bytes = m_journal.bytesToSave()) {
-        const QString error = m_platform.files.write(m_journalPath, *bytes);
-        if (error.isEmpty()) {
-            m_journal.markSaved();
-            showSaveState();
-            saved = true;
-        } else {
-            m_platform.messages.error(Texts::writeFailedMessage(m_journalPath, error));
-        }
-    } else {
-        m_platform.messages.error(
-            Texts::writeFailedMessage(m_journalPath, Texts::NoFoodSectionReason));
-    }
+    const bool saved = writeJournal();
     m_loadButton->setEnabled(true);
     return saved;
+}
+
+// The file is read first: bytes another program wrote since this window read or wrote it are
+// merged with the marks made here, never written over.
+bool DietPage::writeJournal() {
+    const FileStore::ReadResult onDisk = m_platform.files.read(m_journalPath);
+    bool merged = false;
+    if (onDisk.bytes && !m_journal.matchesDisk(*onDisk.bytes)) {
+        if (m_journal.mergeWithDisk(*onDisk.bytes, m_platform.clock.today()) !=
+            Journal::MergeOutcome::Merged)
+            return offerToSaveElsewhere(Texts::notAJournalAnymoreMessage(m_journalPath));
+        merged = true;
+        showJournal();
+    } else if (!onDisk.bytes && m_platform.files.isFile(m_journalPath)) {
+        return offerToSaveElsewhere(Texts::readFailedMessage(m_journalPath, onDisk.error));
+    }
+    const std::optional<QByteArray> bytes = m_journal.bytesToSave();
+    if (!bytes) {
+        m_platform.messages.error(
+            Texts::writeFailedMessage(m_journalPath, Texts::NoFoodSectionReason));
+        return false;
+    }
+    const QString error = m_platform.files.write(m_journalPath, *bytes);
+    if (!error.isEmpty())
+        return offerToSaveElsewhere(Texts::writeFailedMessage(m_journalPath, error));
+    finishSave();
+    if (merged)
+        m_platform.messages.inform(Texts::JournalMergedMessage);
+    return true;
+}
+
+// A save that cannot be made where the journal is offers another file, which then becomes the
+// open and remembered journal: the marks always have a way onto the disk.
+bool DietPage::offerToSaveElsewhere(const QString& failure) {
+    const std::optional<QByteArray> bytes = m_journal.bytesToSave();
+    if (!bytes || !m_platform.messages.askAfterError(Texts::withSaveElsewhere(failure)))
+        return false;
+    const std::optional<QString> path = m_platform.dialogs.askSavePath();
+    if (!path)
+        return false;
+    const QString error = m_platform.files.write(*path, *bytes);
+    if (!error.isEmpty())
+        return offerToSaveElsewhere(Texts::writeFailedMessage(*path, error));
+    m_platform.recovery.remove(m_journalPath);
+    m_journalPath = *path;
+    m_fileNameLabel->setText(QFileInfo(*path).fileName());
+    finishSave();
+    watchJournal();
+    rememberJournal();
+    return true;
+}
+
+void DietPage::finishSave() {
+    m_journal.markSaved();
+    m_platform.recovery.remove(m_journalPath);
+    showSaveState();
+}
+
+void DietPage::discardUnsavedMarks() {
+    m_platform.recovery.remove(m_journalPath);
 }
 
 void DietPage::sortFoodsByCount() {

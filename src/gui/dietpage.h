@@ -16,6 +16,7 @@ class DietPage : public QFrame {
     Q_OBJECT
 public:
     DietPage(const Platform& platform, QWidget* parent);
+    ~DietPage() override;
 
     const Journal& journal() const { return m_journal; }
     QString journalPath() const { return m_journalPath; }
@@ -32,8 +33,10 @@ public:
     // "Отметить", "-1" and "Сохранить".
     void markSelectedFood();
     void unmarkSelectedFood();
-    // False when the journal could not be written.
+    // False when the journal could not be written, here or in another file the user chose.
     bool saveJournal();
+    // "Нет" to saving on closing: the marks go, and so does the record kept of them.
+    void discardUnsavedMarks();
     // "Сортировать".
     void sortFoodsByCount();
     // "Сравнить" and, once compared, "ok".
@@ -50,6 +53,13 @@ private:
     void connectControls();
     bool offerToSaveMarks();
     bool loadJournal(const QString& path);
+    void watchJournal();
+    void reloadIfChangedOutside();
+    bool writeJournal();
+    bool offerToSaveElsewhere(const QString& failure);
+    void finishSave();
+    void keepUnsavedMarks();
+    void offerRecoveredMarks();
     void showFoods();
     void showVitamins();
     void showJournal();

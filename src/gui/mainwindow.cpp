@@ -153,6 +153,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             }
             break;
         case Messages::Choice::No:
+            m_dietPage->discardUnsavedMarks();
             break;
         }
     }

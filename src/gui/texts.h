@@ -52,12 +52,30 @@ inline const QString SettingNotTextReason =
     QStringLiteral("Значение «путь» в настройках программы не является текстом.");
 inline const QString NoFoodSectionReason = QStringLiteral("В журнале нет раздела «Источники:».");
 
+inline const QString SaveElsewhereQuestion = QStringLiteral("Сохранить отметки в другой файл?");
+inline const QString JournalMergedMessage =
+    QStringLiteral("Файл журнала был изменён другой программой после загрузки. Ваши отметки "
+                   "добавлены к тому, что в нём записано теперь, и сохранены.");
+
 // "Не удалось ..." with the path and the reason on lines of their own.
 inline QString readFailedMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Не удалось прочитать файл\n%1\n\n%2").arg(path, reason);
 }
 inline QString writeFailedMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2").arg(path, reason);
+}
+inline QString notAJournalAnymoreMessage(const QString& path) {
+    return QStringLiteral("Файл\n%1\nбыл изменён другой программой и больше не читается как "
+                          "журнал. Он оставлен как есть, ваши отметки в него не записаны.")
+        .arg(path);
+}
+// A failure of a save with the way out: the marks written to another file.
+inline QString withSaveElsewhere(const QString& failure) {
+    return failure + QStringLiteral("\n\n") + SaveElsewhereQuestion;
+}
+inline QString recoveryQuestion(const QString& madeAt, const QString& path) {
+    return QStringLiteral("Найдены несохранённые отметки от %1 для %2. Восстановить?")
+        .arg(madeAt, path);
 }
 inline QString settingFailedMessage(const QString& reason) {
     return QStringLiteral("Не удалось прочитать запомненный журнал.\n\n%1").arg(reason);

@@ -203,7 +203,8 @@ void TestFileDialogs::realDialogsStartWhereTheJournalIs() {
     QVERIFY(writeLines(path, exampleResult()));
     QtFileDialogs dialogs;
     MainWindow window(Platform{platform.messages, dialogs, platform.clock, *platform.setting,
-                               platform.files, platform.web, platform.pause});
+                               platform.files, platform.web, platform.pause, platform.watch,
+                               platform.recovery});
     dialogs.setOwner(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

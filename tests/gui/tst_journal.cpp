@@ -228,6 +228,9 @@ void TestJournal::loadWithUnsavedMarks() {
 
     platform.messages.answers.enqueue(answer);
     platform.files.failingWrites = failingWrites;
+    // The failed save offers another file; the user declines.
+    if (failingWrites > 0)
+        platform.messages.answers.enqueue(false);
     if (dialog == QLatin1String("cancel"))
         platform.dialogs.openPaths.enqueue(QString());
     else if (dialog == QLatin1String("other"))
@@ -298,6 +301,9 @@ void TestJournal::closeWithUnsavedMarks() {
 
     platform.messages.choices.enqueue(answer);
     platform.files.failingWrites = failingWrites;
+    // The failed save offers another file; the user declines.
+    if (failingWrites > 0)
+        platform.messages.answers.enqueue(false);
     QCOMPARE(w.window.close(), closes);
 
     QCOMPARE(w.window.isVisible(), !closes);

@@ -388,12 +388,16 @@ void TestMarking::saveFault() {
     else
         platform.files.failingWrites = 1;
 
+    // The failure offers another file; here the user declines.
+    platform.messages.answers.enqueue(false);
     w.click(w.saveButton);
 
     QCOMPARE(platform.messages.errors.size(), 1);
     const QString error = platform.messages.errors.constFirst();
     QVERIFY(error.contains(path));
-    const QString reason = error.mid(error.indexOf(path) + path.size()).trimmed();
+    QVERIFY(error.endsWith(SaveElsewhere));
+    const QString reason =
+        error.mid(error.indexOf(path) + path.size()).chopped(SaveElsewhere.size()).trimmed();
     QVERIFY2(!reason.isEmpty(), qPrintable(error));
     if (!removeFolder)
         QCOMPARE(reason, QStringLiteral("Нет места на устройстве"));

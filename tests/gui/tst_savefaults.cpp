@@ -124,13 +124,13 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks_data() {
     QTest::addColumn<QString>("reason"); // "%1" stands for the journal's path
 
     QTest::newRow("read-only journal")
-        << int(Fault::ReadOnly) << QStringLiteral("Existing file %1 is not writable");
+        << int(Fault::ReadOnly) << QStringLiteral("Permission denied");
     QTest::newRow("folder removed after loading")
         << int(Fault::FolderRemoved) << QStringLiteral("No such file or directory");
     QTest::newRow("write fails midway")
         << int(Fault::StoreFailsMidway) << QStringLiteral("No space left on device");
     QTest::newRow("file size limit reached midway")
-        << int(Fault::DiskFullMidway) << Texts::CannotWriteReason;
+        << int(Fault::DiskFullMidway) << QStringLiteral("File too large");
 }
 
 void TestSaveFaults::failedSaveKeepsFileAndMarks() {
@@ -180,13 +180,16 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     }
     const auto disk = snapshot(platform.dir.path());
 
+    // The failure offers another file; here the user declines.
+    platform.messages.answers.enqueue(false);
     w.click(w.saveButton);
     limit.reset();
     readOnly.reset();
     files.failing = false;
 
     const QString shownReason = reason.contains(u"%1") ? reason.arg(path) : reason;
-    QCOMPARE(platform.messages.errors, QStringList{Texts::writeFailedMessage(path, shownReason)});
+    QCOMPARE(platform.messages.errors,
+             QStringList{Texts::withSaveElsewhere(Texts::writeFailedMessage(path, shownReason))});
     QCOMPARE(snapshot(platform.dir.path()), disk);
     if (Fault(fault) != Fault::FolderRemoved)
         QCOMPARE(Fixtures::readBytes(path), oldBytes);

@@ -5,6 +5,7 @@
 #include "journal/comparison.h"
 #include "journal/highlight.h"
 #include "journal/marking.h"
+#include "journal/merging.h"
 #include "journal/rating.h"
 #include "journal/sorting.h"
 #include "knowledge/vitamins.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) {
+    m_diskBytes = bytes;
     m_lines = ResultsFile::decodeLines(bytes);
     const JournalRead read = ResultsFile::readJournal(m_lines);
     if (read.testDate)
@@ -26,6 +28,7 @@ Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) 
     for (const QString& caption : read.vitamins)
         m_vitamins.append({caption, VitaminState::NotRated});
     m_foods = read.foods;
+    m_loadedFoods = read.foods;
     m_highlighted = QList<bool>(m_foods.size(), false);
     if (!rateVitamins()) {
         empty();
@@ -62,6 +65,7 @@ bool Journal::rateVitamins() {
 void Journal::empty() {
     m_lines.clear();
     m_foods.clear();
+    m_loadedFoods.clear();
     m_highlighted.clear();
     m_vitamins.clear();
 }
@@ -159,7 +163,57 @@ std::optional<QByteArray> Journal::bytesToSave() const {
 }
 
 void Journal::markSaved() {
-    if (const std::optional<QStringList> lines = ResultsFile::rebuildFoodSection(m_lines, m_foods))
+    if (const std::optional<QStringList> lines =
+            ResultsFile::rebuildFoodSection(m_lines, m_foods)) {
         m_lines = *lines;
+        m_diskBytes = ResultsFile::encodeLines(m_lines);
+    }
+    m_loadedFoods = m_foods;
     m_saveState = SaveState::Saved;
+}
+
+Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today) {
+    return takeInDisk(m_loadedFoods, m_foods, diskBytes, today);
+}
+
+Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
+                                            const QByteArray& markedBytes,
+                                            const QByteArray& diskBytes, const QDate& today) {
+    const JournalRead loaded = ResultsFile::readJournal(ResultsFile::decodeLines(loadedBytes));
+    const JournalRead marked = ResultsFile::readJournal(ResultsFile::decodeLines(markedBytes));
+    if (!loaded.ok || !marked.ok)
+        return MergeOutcome::NotAJournal;
+    return takeInDisk(loaded.foods, marked.foods, diskBytes, today);
+}
+
+// The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to
+// its foods. Rows a comparison added stay at the end of the vitamins.
+Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loaded,
+                                          const QList<FoodEntry>& mine, const QByteArray& diskBytes,
+                                          const QDate& today) {
+    const QStringList lines = ResultsFile::decodeLines(diskBytes);
+    const JournalRead read = ResultsFile::readJournal(lines);
+    if (!read.ok || !ResultsFile::rebuildFoodSection(lines, read.foods))
+        return MergeOutcome::NotAJournal;
+    QList<FoodEntry> foods = JournalRules::mergeFoods(loaded, mine, read.foods);
+    if (!JournalRules::sumIntake(foods))
+        return MergeOutcome::NotAJournal;
+
+    QList<VitaminRow> vitamins;
+    for (const QString& caption : read.vitamins)
+        vitamins.append({caption, VitaminState::NotRated});
+    for (const VitaminRow& row : std::as_const(m_vitamins))
+        if (row.state == VitaminState::FromComparison)
+            vitamins.append(row);
+
+    m_lines = lines;
+    m_diskBytes = diskBytes;
+    m_loadedFoods = read.foods;
+    m_foods = std::move(foods);
+    m_highlighted = QList<bool>(m_foods.size(), false);
+    m_vitamins = std::move(vitamins);
+    m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
+    rateVitamins();
+    markModified();
+    return MergeOutcome::Merged;
 }

@@ -23,6 +23,8 @@ public:
     };
 
     enum class LoadOutcome { Loaded, Unreadable };
+    // NotAJournal: the file on disk no longer reads as a journal, and nothing was changed.
+    enum class MergeOutcome { Merged, NotAJournal };
     enum class MarkOutcome { Marked, AlreadyMarkedToday, NothingSelected };
     // Clean: nothing marked yet; Modified: marks wait to be saved; Saved: the last marks are on
     // disk.
@@ -34,6 +36,18 @@ public:
     // rows and no lines; the day label changes as soon as the file's test date was read. The
     // save state and the comparison mode are left as they are.
     LoadOutcome load(const QByteArray& bytes, const QDate& today);
+
+    // The bytes the journal was loaded from or last saved as: what the file held when this
+    // window last read or wrote it.
+    const QByteArray& diskBytes() const { return m_diskBytes; }
+    bool matchesDisk(const QByteArray& bytes) const { return bytes == m_diskBytes; }
+    // Takes in the file as it is on disk now, which changed outside the program, and adds to it
+    // the marks made here since the load or the last save; the marks stay unsaved.
+    MergeOutcome mergeWithDisk(const QByteArray& diskBytes, const QDate& today);
+    // The same for marks kept from an earlier run: the journal as it was loaded then and as it
+    // was marked, added to the file as it is now.
+    MergeOutcome restoreMarks(const QByteArray& loadedBytes, const QByteArray& markedBytes,
+                              const QByteArray& diskBytes, const QDate& today);
 
     const QStringList& lines() const { return m_lines; }
     const QList<FoodEntry>& foods() const { return m_foods; }
@@ -74,10 +88,15 @@ public:
 private:
     bool isFoodRow(int row) const { return row >= 0 && row < m_foods.size(); }
     bool rateVitamins();
+    MergeOutcome takeInDisk(const QList<FoodEntry>& loaded, const QList<FoodEntry>& mine,
+                            const QByteArray& diskBytes, const QDate& today);
     void empty();
     void markModified();
 
     QStringList m_lines;
+    QByteArray m_diskBytes;
+    // The foods as the file on disk held them, to tell this window's changes from the disk's.
+    QList<FoodEntry> m_loadedFoods;
     QList<FoodEntry> m_foods;
     QList<bool> m_highlighted;
     QList<VitaminRow> m_vitamins;

@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // Plain messages, error messages and the one yes/no question, all captioned "Велунар".
@@ -17,6 +19,8 @@ public:
     virtual void error(const QString& text) = 0;
     // True for Yes.
     virtual bool askYesNo(const QString& text) = 0;
+    // A failure told with an error's look, and a yes/no question after it; true for Yes.
+    virtual bool askAfterError(const QString& text) = 0;
     enum class Choice { Yes, No, Cancel };
     // Yes, No and Cancel; Esc and the box's close button mean Cancel.
     virtual Choice askYesNoCancel(const QString& text) = 0;
@@ -38,6 +42,7 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    virtual QDateTime now() const = 0;
 };
 
 // The remembered journal: one per-user text value.
@@ -67,6 +72,26 @@ public:
     virtual bool isFile(const QString& path) = 0;
 };
 
+// Tells when a file changed on disk, also when another program replaced it by a rename.
+class FileWatch {
+public:
+    virtual ~FileWatch() = default;
+    // Calls changed after each change of the file at path; a later call watches another file
+    // instead. An empty path watches nothing.
+    virtual void watch(const QString& path, std::function<void()> changed) = 0;
+};
+
+// Marks not yet saved, kept outside the journal so that they outlive the process: one record per
+// journal, found again by the journal's path.
+class RecoveryStore {
+public:
+    virtual ~RecoveryStore() = default;
+    virtual std::optional<QByteArray> read(const QString& journalPath) = 0;
+    // False when the record could not be written.
+    virtual bool write(const QString& journalPath, const QByteArray& record) = 0;
+    virtual void remove(const QString& journalPath) = 0;
+};
+
 class WebOpener {
 public:
     virtual ~WebOpener() = default;
@@ -88,4 +113,6 @@ struct Platform {
     FileStore& files;
     WebOpener& web;
     Pause& pause;
+    FileWatch& watch;
+    RecoveryStore& recovery;
 };

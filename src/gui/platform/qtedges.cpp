@@ -2,6 +2,7 @@
 // The real platform edges, built on Qt.
 #include "platform/qtedges.h"
 
+#include "platform/atomicwrite.h"
 #include "texts.h"
 
 #include <QDesktopServices>
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -18,11 +18,12 @@ namespace {
 // A file larger than this is no results file; reading it whole would only stall the window.
 constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
 
+// The reason Qt took from the system for a failure, decided by the error code: ours where the
+// device reports none.
 QString reasonOf(const QFileDevice& file, const QString& fallback) {
-    const QString reason = file.errorString();
-    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+    if (file.error() == QFileDevice::NoError || file.errorString().isEmpty())
         return fallback;
-    return reason;
+    return file.errorString();
 }
 
 void runBox(QMessageBox::Icon icon, const QString& text) {
@@ -42,6 +43,13 @@ void QtMessages::error(const QString& text) {
 
 bool QtMessages::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Texts::AppTitle, text, QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool QtMessages::askAfterError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, Texts::AppTitle, text,
+                    QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -139,6 +147,10 @@ QDate SystemClock::today() const {
     return QDate::currentDate();
 }
 
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
+
 SettingsJournalSetting::SettingsJournalSetting()
 #ifdef Q_OS_WIN
     : m_settings(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Велунар"),
@@ -185,19 +197,7 @@ FileStore::ReadResult DiskFileStore::read(const QString& path) {
 }
 
 QString DiskFileStore::write(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself: a buffered QSaveFile can commit a
-    // file whose last bytes never reached the disk.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return reasonOf(file, Texts::CannotCreateReason);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = reasonOf(file, Texts::CannotWriteReason);
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return reasonOf(file, Texts::CannotWriteReason);
-    return {};
+    return AtomicWrite::replaceFile(path, bytes);
 }
 
 bool DiskFileStore::isFile(const QString& path) {

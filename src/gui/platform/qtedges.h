@@ -17,6 +17,7 @@ public:
     void inform(const QString& text) override;
     void error(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    bool askAfterError(const QString& text) override;
     Choice askYesNoCancel(const QString& text) override;
 };
 
@@ -49,6 +50,7 @@ private:
 class SystemClock : public Clock {
 public:
     QDate today() const override;
+    QDateTime now() const override;
 };
 
 // The value "путь": in the registry key Software\Велунар on Windows, in the program's own

@@ -4,6 +4,7 @@
 
 #include "platform/edges.h"
 #include "platform/qtedges.h"
+#include "platform/recoverystore.h"
 
 #include <QQueue>
 #include <QSettings>
@@ -27,6 +28,16 @@ public:
         questions.append(text);
         if (answers.isEmpty()) {
             QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
+            return false;
+        }
+        return answers.dequeue();
+    }
+    // An error that ends in a question: recorded with the errors, answered from the same queue
+    // as askYesNo.
+    bool askAfterError(const QString& text) override {
+        errors.append(text);
+        if (answers.isEmpty()) {
+            QTest::qFail("an error asked a question the test did not expect", __FILE__, __LINE__);
             return false;
         }
         return answers.dequeue();
@@ -74,7 +85,27 @@ private:
 class FixedClock : public Clock {
 public:
     QDate date{2012, 3, 5};
+    QTime time{9, 30};
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
+};
+
+// Records what the page watches; the test says when the file changed.
+class ScriptedFileWatch : public FileWatch {
+public:
+    QString path;
+    void watch(const QString& watched, std::function<void()> changed) override {
+        path = watched;
+        m_changed = std::move(changed);
+    }
+    // As the real watch calls back once another program has changed the file.
+    void fileChanged() const {
+        if (m_changed)
+            m_changed();
+    }
+
+private:
+    std::function<void()> m_changed;
 };
 
 class RecordingWeb : public WebOpener {
@@ -114,8 +145,14 @@ struct TestPlatform {
     TestFileStore files;
     RecordingWeb web;
     RecordingPause pause;
+    ScriptedFileWatch watch;
+    FolderRecoveryStore recovery{dir.filePath(QStringLiteral("unsaved"))};
 
-    Platform platform() { return {messages, dialogs, clock, *setting, files, web, pause}; }
+    Platform platform() { return withFiles(files); }
+    // The same edges with files read and written through another store.
+    Platform withFiles(FileStore& store) {
+        return {messages, dialogs, clock, *setting, store, web, pause, watch, recovery};
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     // Checks that every scripted answer was used.

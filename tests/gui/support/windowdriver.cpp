@@ -24,8 +24,7 @@ WindowDriver::WindowDriver(TestPlatform& platform)
 }
 
 WindowDriver::WindowDriver(TestPlatform& platform, FileStore& files)
-    : platform(platform), window(Platform{platform.messages, platform.dialogs, platform.clock,
-                                          *platform.setting, files, platform.web, platform.pause}) {
+    : platform(platform), window(platform.withFiles(files)) {
     findControls();
 }
 

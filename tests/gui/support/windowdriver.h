@@ -43,6 +43,7 @@ inline const QString NotNeeded = QStringLiteral("не нужно");
 inline const QString LoadFailed = QStringLiteral("Ошибка при загрузке данных!");
 inline const QString AlreadyMarked = QStringLiteral("Сегодня уже был отмечен данный элемент!");
 inline const QString SaveQuestion = QStringLiteral("Сохранить изменения в ");
+inline const QString SaveElsewhere = QStringLiteral("Сохранить отметки в другой файл?");
 inline const QString SaveCaption = QStringLiteral("Сохранить");
 inline const QString SavedCaption = QStringLiteral("Изменения внесены");
 inline const QString CompareCaption = QStringLiteral("Сравнить");

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The open journal watched on disk: changes in place, replacements by rename, removal.
+#include "platform/filewatch.h"
+
+#include <QFileInfo>
+
+DiskFileWatch::DiskFileWatch() {
+    QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_watcher,
+                     [this](const QString&) { fileChanged(); });
+    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher,
+                     [this](const QString&) { folderChanged(); });
+}
+
+void DiskFileWatch::watch(const QString& path, std::function<void()> changed) {
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_changed = std::move(changed);
+    if (m_path.isEmpty())
+        return;
+    // The folder tells when the file is replaced or comes back after it was removed.
+    m_watcher.addPath(QFileInfo(m_path).absolutePath());
+    keepWatching();
+}
+
+void DiskFileWatch::keepWatching() {
+    if (!m_watcher.files().contains(m_path) && QFileInfo::exists(m_path))
+        m_watcher.addPath(m_path);
+}
+
+void DiskFileWatch::fileChanged() {
+    keepWatching();
+    if (m_changed)
+        m_changed();
+}
+
+// Any change in the folder may be the journal replaced; the page compares the bytes anyway.
+void DiskFileWatch::folderChanged() {
+    keepWatching();
+    if (m_changed)
+        m_changed();
+}
