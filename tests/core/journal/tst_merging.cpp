@@ -65,8 +65,8 @@ void TestMerging::mergeWithDisk_data() {
     QTest::newRow("disk with marks on other foods: both kept")
         << loaded << QList<Step>{mark(Oil, day3)}
         << journalBytes({E}, {food(Oil), food(Fish, "1", "06.03.2012"), food(Nuts)})
-        << journalBytes({E}, {food(Oil, "1", "07.03.2012"), food(Fish, "1", "06.03.2012"),
-                              food(Nuts)});
+        << journalBytes({E},
+                        {food(Oil, "1", "07.03.2012"), food(Fish, "1", "06.03.2012"), food(Nuts)});
     QTest::newRow("the same food marked on both sides: both counted, the later date")
         << loaded << QList<Step>{mark(Fish, day3)}
         << journalBytes({E}, {food(Oil), food(Fish, "1", "06.03.2012"), food(Nuts)})
@@ -103,8 +103,8 @@ void TestMerging::mergeWithDisk_data() {
                            QString(), intake(food(Oil)), intake(food(Fish)), intake(food(Nuts))})
         << ResultsFile::encodeLines(QStringList{
                QStringLiteral("Результаты тестирования 04.03.2012, исправлено"),
-               QStringLiteral("заметка"), QStringLiteral("Выявлен авитаминоз:"), QString(), E,
-               B12, QString(), QString(), QStringLiteral("Источники:"), QString(),
+               QStringLiteral("заметка"), QStringLiteral("Выявлен авитаминоз:"), QString(), E, B12,
+               QString(), QString(), QStringLiteral("Источники:"), QString(),
                intake(food(Oil, "1", "07.03.2012")), intake(food(Fish)), intake(food(Nuts))});
     QTest::newRow("a take-back on a count that is 0 on disk stays at 0")
         << journalBytes({E}, {food(Oil, "1", "04.03.2012"), food(Fish), food(Nuts)})
@@ -152,10 +152,9 @@ void TestMerging::diskNoLongerAJournal_data() {
     QTest::addColumn<QByteArray>("disk");
     QTest::newRow("emptied") << QByteArray();
     QTest::newRow("text of another program") << QByteArray("Dear diary,\r\ntoday I ate.\r\n");
-    QTest::newRow("the vitamin section runs to the end")
-        << ResultsFile::encodeLines({QStringLiteral("Результаты тестирования 05.03.2012"),
-                                     QString(), QStringLiteral("Выявлен авитаминоз:"), QString(),
-                                     E});
+    QTest::newRow("the vitamin section runs to the end") << ResultsFile::encodeLines(
+        {QStringLiteral("Результаты тестирования 05.03.2012"), QString(),
+         QStringLiteral("Выявлен авитаминоз:"), QString(), E});
     QTest::newRow("a count that is no number")
         << journalBytes({E}, {food(Oil, QStringLiteral("много"))});
     QTest::newRow("no food section left") << ResultsFile::encodeLines(

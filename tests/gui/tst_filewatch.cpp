@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The open journal watched on disk: written in place, replaced by a rename, removed and back.
+#include "platform/filewatch.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool writeInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// As editors and sync folders save: a new file renamed over the old one.
+bool replaceByRename(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+class TestFileWatch : public QObject {
+    Q_OBJECT
+private slots:
+    void seesEveryKindOfChange();
+    void stopsWhenToldTo();
+};
+
+void TestFileWatch::seesEveryKindOfChange() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("журнал.doc"));
+    QVERIFY(writeInPlace(path, "1"));
+    DiskFileWatch watch;
+    int changes = 0;
+    watch.watch(path, [&changes] { ++changes; });
+
+    QVERIFY(writeInPlace(path, "2"));
+    QTRY_VERIFY(changes > 0);
+    changes = 0;
+    QVERIFY(replaceByRename(path, "3"));
+    QTRY_VERIFY(changes > 0);
+    // The file that replaced the old one is watched in its turn.
+    QTest::qWait(50);
+    changes = 0;
+    QVERIFY(writeInPlace(path, "4"));
+    QTRY_VERIFY(changes > 0);
+    changes = 0;
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY(changes > 0);
+    QVERIFY(writeInPlace(path, "5"));
+    QTest::qWait(50);
+    changes = 0;
+    QVERIFY(writeInPlace(path, "6"));
+    QTRY_VERIFY(changes > 0);
+}
+
+void TestFileWatch::stopsWhenToldTo() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("первый.doc"));
+    const QString second = dir.filePath(QStringLiteral("второй.doc"));
+    QVERIFY(writeInPlace(first, "1"));
+    QVERIFY(writeInPlace(second, "1"));
+    DiskFileWatch watch;
+    int firstChanges = 0;
+    int secondChanges = 0;
+    watch.watch(first, [&firstChanges] { ++firstChanges; });
+    watch.watch(second, [&secondChanges] { ++secondChanges; });
+    QVERIFY(writeInPlace(second, "2"));
+    QTRY_VERIFY(secondChanges > 0);
+
+    watch.watch({}, {});
+    const int seen = firstChanges + secondChanges;
+    QVERIFY(writeInPlace(first, "3"));
+    QVERIFY(writeInPlace(second, "3"));
+    QTest::qWait(200);
+    QCOMPARE(firstChanges + secondChanges, seen);
+}
+
+QTEST_GUILESS_MAIN(TestFileWatch)
+#include "tst_filewatch.moc"

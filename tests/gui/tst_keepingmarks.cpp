@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Window tests: marks that a second window, another program, a crash or a failed save would
+// otherwise throw away.
+#include "windowdriver.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace Fixtures;
+using namespace Shown;
+
+namespace {
+
+const QString Peanuts = QStringLiteral("арахис");
+const QString Greens = QStringLiteral("зеленые овощи");
+const QString Fish = QStringLiteral("рыба");
+const QString ExampleName = QStringLiteral("Тест Велунар.doc");
+
+// What the window says once a save found the file changed and merged the marks into it.
+const QString MergedMessage =
+    QStringLiteral("Файл журнала был изменён другой программой после загрузки. Ваши отметки "
+                   "добавлены к тому, что в нём записано теперь, и сохранены.");
+
+QString notAJournalQuestion(const QString& path) {
+    return QStringLiteral("Файл\n%1\nбыл изменён другой программой и больше не читается как "
+                          "журнал. Он оставлен как есть, ваши отметки в него не записаны.\n\n")
+               .arg(path) +
+           SaveElsewhere;
+}
+
+QString recoveryQuestion(const QString& madeAt, const QString& path) {
+    return QStringLiteral("Найдены несохранённые отметки от %1 для %2. Восстановить?")
+        .arg(madeAt, path);
+}
+
+QString countOf(const WindowDriver& w, const QString& food) {
+    return w.foodList->row(w.rowOf(w.foodList, food))->text(1);
+}
+
+} // namespace
+
+class TestKeepingMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void twoWindowsOnOneJournal();
+    void outsideRewriteBeforeSave();
+    void outsideChangeWhileOpen_data();
+    void outsideChangeWhileOpen();
+    void fileNoLongerAJournal();
+    void longFileNameWithQtsRussianTexts();
+    void vanishedFolder_data();
+    void vanishedFolder();
+    void recoveredMarks_data();
+    void recoveredMarks();
+    void answersThatDropTheRecord_data();
+    void answersThatDropTheRecord();
+};
+
+// Window A marks and saves; window B, opened before that save, marks another food and saves.
+void TestKeepingMarks::twoWindowsOnOneJournal() {
+    TestPlatform first;
+    TestPlatform second;
+    const QString path = first.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver a(first);
+    WindowDriver b(second);
+    QVERIFY(a.complete() && b.complete());
+    QVERIFY(a.showDietPage() && b.showDietPage());
+    a.load(path);
+    b.load(path);
+
+    a.mark(Peanuts);
+    a.click(a.saveButton);
+    b.mark(Greens);
+    b.click(b.saveButton);
+
+    const QByteArray both =
+        fileBytes(exampleJournal({{Peanuts, {QStringLiteral("1"), "05.03.2012"}},
+                                  {Greens, {QStringLiteral("1"), "05.03.2012"}}}));
+    QCOMPARE(readBytes(path), both);
+    QCOMPARE(second.messages.informed, QStringList{MergedMessage});
+    QCOMPARE(countOf(b, Peanuts), QStringLiteral("1"));
+    QCOMPARE(b.saveButton->text(), SavedCaption);
+    // Window A has nothing unsaved: the change on disk is shown there as soon as it is seen.
+    QCOMPARE(first.watch.path, path);
+    first.watch.fileChanged();
+    QCOMPARE(countOf(a, Greens), QStringLiteral("1"));
+    QCOMPARE(countOf(a, Peanuts), QStringLiteral("1"));
+    QVERIFY(first.messages.informed.isEmpty());
+    QVERIFY(first.allAnswersUsed() && second.allAnswersUsed());
+}
+
+// A text editor changed the journal after the load: the save keeps both.
+void TestKeepingMarks::outsideRewriteBeforeSave() {
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+    QStringList edited = exampleJournal({{Peanuts, {QStringLiteral("3"), "04.03.2012"}}});
+    edited[1] = QStringLiteral("Записи Анны");
+    QVERIFY(writeLines(path, edited));
+
+    w.click(w.saveButton);
+
+    QStringList merged = exampleJournal({{Peanuts, {QStringLiteral("3"), "04.03.2012"}},
+                                         {Fish, {QStringLiteral("1"), "05.03.2012"}}});
+    merged[1] = QStringLiteral("Записи Анны");
+    QCOMPARE(readBytes(path), fileBytes(merged));
+    QCOMPARE(platform.messages.informed, QStringList{MergedMessage});
+    QCOMPARE(w.foodRows().first(), QStringLiteral("арахис|3|04.03.2012"));
+    QVERIFY(!w.saveButton->isEnabled());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestKeepingMarks::outsideChangeWhileOpen_data() {
+    QTest::addColumn<bool>("withMarks");
+    QTest::newRow("nothing unsaved: shown at once") << false;
+    QTest::newRow("marks unsaved: kept until the save merges") << true;
+}
+
+void TestKeepingMarks::outsideChangeWhileOpen() {
+    QFETCH(bool, withMarks);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    if (withMarks)
+        w.mark(Fish);
+    const QStringList rowsBefore = w.foodRows();
+    QVERIFY(writeLines(path, exampleJournal({{Peanuts, {QStringLiteral("2"), "04.03.2012"}}})));
+
+    platform.watch.fileChanged();
+
+    QCOMPARE(w.foodRows().first(),
+             withMarks ? rowsBefore.first() : QStringLiteral("арахис|2|04.03.2012"));
+    QCOMPARE(w.saveButton->isEnabled(), withMarks);
+    // A file caught half written is no journal yet: the page stays as it is.
+    QVERIFY(writeBytes(path, QByteArray("Результ")));
+    platform.watch.fileChanged();
+    QCOMPARE(w.foodList->rowCount(), exampleFoods().size());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+// Another program made the file something else: it is not touched, and the marks go elsewhere.
+void TestKeepingMarks::fileNoLongerAJournal() {
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    const QString elsewhere = platform.path(QStringLiteral("копия.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+    const QByteArray letter("Dear diary,\r\n");
+    QVERIFY(writeBytes(path, letter));
+
+    platform.messages.answers.enqueue(true);
+    platform.dialogs.savePaths.enqueue(elsewhere);
+    w.click(w.saveButton);
+
+    QCOMPARE(platform.messages.errors, QStringList{notAJournalQuestion(path)});
+    QCOMPARE(readBytes(path), letter);
+    QCOMPARE(readBytes(elsewhere),
+             fileBytes(exampleJournal({{Fish, {QStringLiteral("1"), "05.03.2012"}}})));
+    QCOMPARE(w.journalPath(), elsewhere);
+    QCOMPARE(w.fileNameLabel->text(), QStringLiteral("копия.doc"));
+    QCOMPARE(platform.setting->read().path, elsewhere);
+    QCOMPARE(platform.watch.path, elsewhere);
+    QCOMPARE(w.saveButton->text(), SavedCaption);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+// The journal's name fills what the file system allows; the save must still find room for its
+// temporary file, and Qt's Russian texts must not hide the reason of a failure.
+void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
+    QTranslator russian;
+    if (russian.load(QStringLiteral("qtbase_ru"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&russian);
+    TestPlatform platform;
+    // 246 bytes of name and ".doc": 250 bytes in UTF-8.
+    const QString name = QString(123, QChar(0x0436)) + QStringLiteral(".doc");
+    QCOMPARE(QFile::encodeName(name).size(), 250);
+    const QString path = platform.path(name);
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+
+    w.click(w.saveButton);
+
+    QCOMPARE(platform.messages.errors, QStringList{});
+    QCOMPARE(readBytes(path),
+             fileBytes(exampleJournal({{Fish, {QStringLiteral("1"), "05.03.2012"}}})));
+    QCOMPARE(QDir(platform.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(w.saveButton->text(), SavedCaption);
+
+    // A failure with the same texts installed gives the system's reason.
+    w.mark(Peanuts);
+    QVERIFY(QFile::remove(path) && QDir().mkdir(path));
+    platform.messages.answers.enqueue(false);
+    w.click(w.saveButton);
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QVERIFY(!platform.messages.errors.constFirst().contains(QStringLiteral("Неизвестная ошибка")));
+    QVERIFY(!platform.messages.errors.constFirst().contains(QStringLiteral("Unknown error")));
+    QVERIFY(w.saveButton->isEnabled());
+    QCoreApplication::removeTranslator(&russian);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestKeepingMarks::vanishedFolder_data() {
+    QTest::addColumn<bool>("onClosing");
+    QTest::newRow("Сохранить, then another file") << false;
+    QTest::newRow("Да on closing, then another file") << true;
+}
+
+// The journal's folder was deleted while it was open: the marks go to a file the user chooses,
+// which is the journal from then on.
+void TestKeepingMarks::vanishedFolder() {
+    QFETCH(bool, onClosing);
+    TestPlatform platform;
+    const QString folder = platform.path(QStringLiteral("журналы"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + u'/' + ExampleName;
+    const QString elsewhere = platform.path(QStringLiteral("новый.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+    QVERIFY(QDir(folder).removeRecursively());
+
+    platform.messages.answers.enqueue(true);
+    platform.dialogs.savePaths.enqueue(elsewhere);
+    if (onClosing) {
+        platform.messages.choices.enqueue(Messages::Choice::Yes);
+        QVERIFY(w.window.close());
+    } else {
+        w.click(w.saveButton);
+        QVERIFY(w.window.close());
+    }
+
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QVERIFY(platform.messages.errors.constFirst().contains(path));
+    QVERIFY(platform.messages.errors.constFirst().endsWith(SaveElsewhere));
+    QCOMPARE(readBytes(elsewhere),
+             fileBytes(exampleJournal({{Fish, {QStringLiteral("1"), "05.03.2012"}}})));
+    QCOMPARE(w.journalPath(), elsewhere);
+    QCOMPARE(platform.setting->read().path, elsewhere);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestKeepingMarks::recoveredMarks_data() {
+    QTest::addColumn<bool>("changedOnDisk");
+    QTest::newRow("journal as it was") << false;
+    QTest::newRow("journal changed since") << true;
+}
+
+// A run ended without a word (a signal, a lost display): the next window that opens the journal
+// offers the marks back, merged and unsaved.
+void TestKeepingMarks::recoveredMarks() {
+    QFETCH(bool, changedOnDisk);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    {
+        WindowDriver ended(platform);
+        QVERIFY(ended.showDietPage());
+        ended.load(path);
+        ended.mark(Fish);
+        // Gone without its close step, as a killed process is.
+    }
+    if (changedOnDisk)
+        QVERIFY(writeLines(path, exampleJournal({{Peanuts, {QStringLiteral("1"), "04.03.2012"}}})));
+    platform.clock.date = platform.clock.date.addDays(1);
+
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    platform.messages.answers.enqueue(true);
+    w.load(path);
+
+    QCOMPARE(platform.messages.questions,
+             QStringList{recoveryQuestion(QStringLiteral("05.03.2012 09:30"), path)});
+    QCOMPARE(countOf(w, Fish), QStringLiteral("1"));
+    QCOMPARE(countOf(w, Peanuts), changedOnDisk ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(w.dayLabel->text(), QStringLiteral("2й день"));
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    // Not on disk until saved; once saved, nothing is offered again.
+    QCOMPARE(readBytes(path).contains("(1,05.03.2012)"), false);
+    w.click(w.saveButton);
+    QVERIFY(readBytes(path).contains("(1,05.03.2012)"));
+    w.load(path);
+    QCOMPARE(platform.messages.questions.size(), 1);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+void TestKeepingMarks::answersThatDropTheRecord_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Нет to the recovery question") << QStringLiteral("decline recovery");
+    QTest::newRow("Нет to saving on closing") << QStringLiteral("close without saving");
+    QTest::newRow("Нет to saving before another journal") << QStringLiteral("load another");
+}
+
+// Marks the user chose to drop are not offered back later.
+void TestKeepingMarks::answersThatDropTheRecord() {
+    QFETCH(QString, how);
+    TestPlatform platform;
+    const QString path = platform.path(ExampleName);
+    const QString other = platform.path(QStringLiteral("другой.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    QVERIFY(writeLines(other, exampleResult()));
+    {
+        WindowDriver first(platform);
+        QVERIFY(first.showDietPage());
+        first.load(path);
+        first.mark(Fish);
+        if (how == QLatin1String("decline recovery")) {
+            // Ended without its close step; the next window is asked.
+        } else if (how == QLatin1String("close without saving")) {
+            platform.messages.choices.enqueue(Messages::Choice::No);
+            QVERIFY(first.window.close());
+        } else {
+            platform.messages.answers.enqueue(false);
+            first.load(other);
+            QCOMPARE(first.journalPath(), other);
+        }
+    }
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    if (how == QLatin1String("decline recovery"))
+        platform.messages.answers.enqueue(false);
+    w.load(path);
+    QCOMPARE(countOf(w, Fish), QStringLiteral("0"));
+    QVERIFY(!w.saveButton->isEnabled());
+    // Asked at most once: the record went with the answer.
+    const qsizetype asked = platform.messages.questions.size();
+    w.load(path);
+    QCOMPARE(platform.messages.questions.size(), asked);
+    QVERIFY(platform.allAnswersUsed());
+}
+
+QTEST_MAIN(TestKeepingMarks)
+#include "tst_keepingmarks.moc"
