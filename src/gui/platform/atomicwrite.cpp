@@ -110,7 +110,7 @@ QString renameOver(const QString& source, const QString& target) {
 
 } // namespace
 
-QString replaceFile(const QString& path, const QByteArray& bytes) {
+QString replaceFile(const QString& path, const QByteArray& bytes, Durability durability) {
     const QFileInfo given(path);
     const QString target = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
     const QFileInfo targetInfo(target);
@@ -126,7 +126,7 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
     QString failure;
     if (!writeAll(temporary, bytes))
         failure = reasonOf(temporary, Texts::CannotWriteReason);
-    else if (!flushToDisk(temporary))
+    else if (durability == Durability::ToDisk && !flushToDisk(temporary))
         failure = orOurs(lastSystemReason());
     // The new file keeps the permissions the journal had.
     if (failure.isEmpty() && targetInfo.exists())

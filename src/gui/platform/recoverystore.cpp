@@ -45,7 +45,9 @@ std::optional<QByteArray> FolderRecoveryStore::read(const QString& journalPath) 
 bool FolderRecoveryStore::write(const QString& journalPath, const QByteArray& record) {
     if (!QDir().mkpath(m_folder))
         return false;
-    return AtomicWrite::replaceFile(recordPath(journalPath), record).isEmpty();
+    // The record has to outlive the process, not a power cut: the journal's save does that.
+    return AtomicWrite::replaceFile(recordPath(journalPath), record, AtomicWrite::Durability::Cache)
+        .isEmpty();
 }
 
 void FolderRecoveryStore::remove(const QString& journalPath) {
