@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 class CoreBench : public QObject {
     Q_OBJECT
@@ -17,9 +18,10 @@ private:
         QTest::newRow("1000 rows") << 1000;
     }
 
-    static Journal loaded(const QByteArray& bytes) {
-        Journal journal;
-        if (journal.load(bytes, Today) != Journal::LoadOutcome::Loaded)
+    // The document announces its changes, so it is a QObject and is made in place, not copied.
+    static std::unique_ptr<Journal> loaded(const QByteArray& bytes) {
+        auto journal = std::make_unique<Journal>();
+        if (journal->load(bytes, Today) != Journal::LoadOutcome::Loaded)
             qFatal("a benchmark journal does not load");
         return journal;
     }
@@ -44,13 +46,13 @@ private slots:
     void markEaten_data() { sizes(); }
     void markEaten() {
         QFETCH(int, rows);
-        Journal journal = loaded(Journals::saved(rows));
+        const auto journal = loaded(Journals::saved(rows));
         const QDate later = Today.addDays(1000);
         int day = 0;
         bool allMarked = true;
         QBENCHMARK {
             allMarked &=
-                journal.markEaten(rows / 2, later.addDays(++day)) == Journal::MarkOutcome::Marked;
+                journal->markEaten(rows / 2, later.addDays(++day)) == Journal::MarkOutcome::Marked;
         }
         QVERIFY(allMarked);
     }
@@ -58,70 +60,74 @@ private slots:
     void takeBack_data() { sizes(); }
     void takeBack() {
         QFETCH(int, rows);
-        Journal journal = loaded(Journals::saved(rows, 1'000'000'000));
+        const auto journal = loaded(Journals::saved(rows, 1'000'000'000));
         bool allTaken = true;
         QBENCHMARK {
-            allTaken &= journal.takeBack(rows / 2);
+            allTaken &= journal->takeBack(rows / 2);
         }
         QVERIFY(allTaken);
     }
 
-    // Each run sorts the shuffled rows of a fresh copy; the copy shares its lists until the sort.
+    // Each run loads the shuffled rows again, since a second sort would find them in order: the
+    // figure is the load's (measured alone above) and the sort's together.
     void sortFoodsByCount_data() { sizes(); }
     void sortFoodsByCount() {
         QFETCH(int, rows);
-        const Journal shuffled = loaded(Journals::saved(rows));
-        Journal journal;
+        const QByteArray bytes = Journals::saved(rows);
+        const auto journal = loaded(bytes);
+        const QList<FoodEntry> shuffled = journal->foods();
         QBENCHMARK {
-            journal = shuffled;
-            journal.sortFoodsByCount();
+            journal->load(bytes, Today);
+            journal->sortFoodsByCount();
         }
-        const QList<FoodEntry>& foods = journal.foods();
+        const QList<FoodEntry>& foods = journal->foods();
         QVERIFY(std::is_sorted(foods.cbegin(), foods.cend(),
                                [](const FoodEntry& a, const FoodEntry& b) {
                                    return a.count.toULongLong() < b.count.toULongLong();
                                }));
-        QVERIFY(foods != shuffled.foods());
+        QVERIFY(foods != shuffled);
     }
 
     // Every vitamin row in turn.
     void highlightSourcesOf_data() { sizes(); }
     void highlightSourcesOf() {
         QFETCH(int, rows);
-        Journal journal = loaded(Journals::saved(rows));
+        const auto journal = loaded(Journals::saved(rows));
         int vitaminRow = 0;
         QBENCHMARK {
-            journal.highlightSourcesOf(vitaminRow++ % Journals::VitaminRows);
+            journal->highlightSourcesOf(vitaminRow++ % Journals::VitaminRows);
         }
         int lit = 0;
         for (int row = 0; row < rows; ++row)
-            lit += journal.foodState(row) == FoodState::Highlighted;
+            lit += journal->foodState(row) == FoodState::Highlighted;
         QVERIFY(lit > 0 && lit < rows);
     }
 
     void compareWith_data() { sizes(); }
     void compareWith() {
         QFETCH(int, rows);
-        const Journal before = loaded(Journals::saved(rows));
+        const auto journal = loaded(Journals::saved(rows));
         const QByteArray other = Journals::everyVitamin();
-        Journal journal;
-        bool found = false;
+        bool found = true;
+        int compared = 0;
+        // "Сравнить" and then "ok", as the page does them, so that each run starts alike.
         QBENCHMARK {
-            journal = before;
-            found = journal.compareWith(other);
+            found &= journal->compareWith(other);
+            compared = int(journal->vitamins().size());
+            journal->endComparison();
         }
         QVERIFY(found);
-        QCOMPARE(journal.vitamins().size(), Knowledge::VitaminCount);
+        QCOMPARE(compared, Knowledge::VitaminCount);
     }
 
     void bytesToSave_data() { sizes(); }
     void bytesToSave() {
         QFETCH(int, rows);
         const QByteArray bytes = Journals::saved(rows);
-        const Journal journal = loaded(bytes);
+        const auto journal = loaded(bytes);
         std::optional<QByteArray> written;
         QBENCHMARK {
-            written = journal.bytesToSave();
+            written = journal->bytesToSave();
         }
         QCOMPARE(written, bytes);
     }

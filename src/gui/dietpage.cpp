@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -53,6 +54,7 @@ DietPage::DietPage(const Platform& platform, QWidget* parent)
     Look::makeFramedBox(this, QStringLiteral("Panel2"), {8, 8, 506, 465}, Look::SkyBlue);
     buildControls();
     connectControls();
+    connectJournal();
 }
 
 // The watch may outlive the page; it must not call back into it.
@@ -108,6 +110,15 @@ void DietPage::buildControls() {
     setTabOrder(m_vitaminList, m_compareButton);
 }
 
+// The page follows the journal: whatever changes it, the page shows it.
+void DietPage::connectJournal() {
+    connect(&m_journal, &Journal::loaded, this, &DietPage::showLoadedJournal);
+    connect(&m_journal, &Journal::foodsChanged, this, &DietPage::showFoods);
+    connect(&m_journal, &Journal::vitaminsChanged, this, &DietPage::showVitamins);
+    connect(&m_journal, &Journal::saveStateChanged, this, &DietPage::showSaveState);
+    connect(&m_journal, &Journal::comparisonChanged, this, &DietPage::showComparisonState);
+}
+
 void DietPage::connectControls() {
     connect(m_loadButton, &QPushButton::clicked, this, &DietPage::loadChosenJournal);
     connect(m_markButton, &QPushButton::clicked, this, &DietPage::markSelectedFood);
@@ -153,7 +164,17 @@ void DietPage::showVitamins() {
     m_vitaminList->showRows(rows);
 }
 
-void DietPage::showJournal() {
+// Rows of another journal, or of the disk's: nothing chosen in the old rows carries over, and no
+// old row is taken for a new one.
+void DietPage::showLoadedJournal() {
+    {
+        // A vitamin row losing its selection would light its sources in the new rows.
+        const QSignalBlocker quiet(m_vitaminList->selectionModel());
+        m_vitaminList->clearSelection();
+        m_vitaminList->clear();
+    }
+    m_foodList->clearSelection();
+    m_foodList->clear();
     showFoods();
     showVitamins();
     m_dietDayLabel->setText(m_journal.dayLabel());
@@ -233,7 +254,6 @@ bool DietPage::loadJournal(const QString& path) {
     const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
     watchJournal();
     // The message stands over the emptied page: nothing of the unreadable file is shown.
-    showJournal();
     if (outcome == Journal::LoadOutcome::Unreadable)
         m_platform.messages.inform(Texts::LoadFailedMessage);
     else
@@ -258,7 +278,6 @@ void DietPage::reloadIfChangedOutside() {
     if (Journal().load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
         return;
     m_journal.load(*read.bytes, today);
-    showJournal();
 }
 
 // Marks left unsaved by an earlier run that ended without a word are offered back once their
@@ -286,8 +305,6 @@ void DietPage::offerRecoveredMarks() {
         m_platform.recovery.remove(m_journalPath);
         return;
     }
-    showJournal();
-    showSaveState();
     keepUnsavedMarks();
 }
 
@@ -309,8 +326,6 @@ void DietPage::markSelectedFood() {
     if (outcome == Journal::MarkOutcome::AlreadyMarkedToday) {
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
     } else {
-        showJournal();
-        showSaveState();
         keepUnsavedMarks();
     }
     m_foodList->clearSelection();
@@ -320,11 +335,8 @@ void DietPage::unmarkSelectedFood() {
     const int row = m_foodList->selectedPosition();
     if (row < 0)
         return;
-    if (m_journal.takeBack(row)) {
-        showJournal();
-        showSaveState();
+    if (m_journal.takeBack(row))
         keepUnsavedMarks();
-    }
     m_foodList->clearSelection();
 }
 
@@ -347,7 +359,6 @@ bool DietPage::writeJournal() {
             Journal::MergeOutcome::Merged)
             return offerToSaveElsewhere(Texts::notAJournalAnymoreMessage(m_journalPath));
         merged = true;
-        showJournal();
     } else if (!onDisk.bytes && m_platform.files.isFile(m_journalPath)) {
         return offerToSaveElsewhere(Texts::readFailedMessage(m_journalPath, onDisk.error));
     }
@@ -390,7 +401,6 @@ bool DietPage::offerToSaveElsewhere(const QString& failure) {
 void DietPage::finishSave() {
     m_journal.markSaved();
     m_platform.recovery.remove(m_journalPath);
-    showSaveState();
 }
 
 void DietPage::discardUnsavedMarks() {
@@ -399,7 +409,6 @@ void DietPage::discardUnsavedMarks() {
 
 void DietPage::sortFoodsByCount() {
     m_journal.sortFoodsByCount();
-    showFoods();
     m_foodList->clearSelection();
 }
 
@@ -409,8 +418,6 @@ void DietPage::toggleComparison() {
         return;
     case Journal::ComparisonStep::End:
         m_journal.endComparison();
-        showVitamins();
-        showComparisonState();
         return;
     case Journal::ComparisonStep::ChooseFile:
         break;
@@ -423,10 +430,7 @@ void DietPage::toggleComparison() {
         m_platform.messages.error(Texts::readFailedMessage(*path, read.error));
         return;
     }
-    if (!m_journal.compareWith(*read.bytes))
-        return;
-    showVitamins();
-    showComparisonState();
+    m_journal.compareWith(*read.bytes);
 }
 
 void DietPage::showComparisonState() {
@@ -437,14 +441,12 @@ void DietPage::showComparisonState() {
 void DietPage::highlightSourcesOf(int vitaminRow) {
     m_foodList->clearSelection();
     m_journal.highlightSourcesOf(vitaminRow);
-    showFoods();
 }
 
 void DietPage::clearHighlights() {
     m_foodList->clearSelection();
     m_vitaminList->clearSelection();
     m_journal.clearHighlights();
-    showFoods();
 }
 
 void DietPage::rememberJournal() {

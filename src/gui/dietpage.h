@@ -51,6 +51,7 @@ public:
 private:
     void buildControls();
     void connectControls();
+    void connectJournal();
     bool offerToSaveMarks();
     bool loadJournal(const QString& path);
     void watchJournal();
@@ -62,7 +63,7 @@ private:
     void offerRecoveredMarks();
     void showFoods();
     void showVitamins();
-    void showJournal();
+    void showLoadedJournal();
     void showSaveState();
     void showComparisonState();
     void showMarkButtons();

@@ -22,6 +22,7 @@ Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) 
         m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
     if (!read.ok) {
         empty();
+        emit loaded();
         return LoadOutcome::Unreadable;
     }
     m_vitamins.clear();
@@ -30,11 +31,11 @@ Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) 
     m_foods = read.foods;
     m_loadedFoods = read.foods;
     m_highlighted = QList<bool>(m_foods.size(), false);
-    if (!rateVitamins()) {
+    const bool rated = rateVitamins();
+    if (!rated)
         empty();
-        return LoadOutcome::Unreadable;
-    }
-    return LoadOutcome::Loaded;
+    emit loaded();
+    return rated ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
 }
 
 FoodState Journal::foodState(int row) const {
@@ -71,7 +72,14 @@ void Journal::empty() {
 }
 
 void Journal::markModified() {
-    m_saveState = SaveState::Modified;
+    setSaveState(SaveState::Modified);
+}
+
+void Journal::setSaveState(SaveState state) {
+    if (state == m_saveState)
+        return;
+    m_saveState = state;
+    emit saveStateChanged();
 }
 
 Journal::MarkOutcome Journal::markEaten(int foodRow, const QDate& today) {
@@ -87,6 +95,8 @@ Journal::MarkOutcome Journal::markEaten(int foodRow, const QDate& today) {
         break;
     }
     rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
     markModified();
     return MarkOutcome::Marked;
 }
@@ -95,6 +105,8 @@ bool Journal::takeBack(int foodRow) {
     if (!isFoodRow(foodRow) || !JournalRules::takeBack(m_foods[foodRow]))
         return false;
     rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
     markModified();
     return true;
 }
@@ -115,6 +127,7 @@ void Journal::sortFoodsByCount() {
     }
     m_foods = std::move(foods);
     m_highlighted = std::move(highlighted);
+    emit foodsChanged();
 }
 
 void Journal::highlightSourcesOf(int vitaminRow) {
@@ -124,12 +137,18 @@ void Journal::highlightSourcesOf(int vitaminRow) {
     names.reserve(m_foods.size());
     for (const FoodEntry& food : m_foods)
         names.append(food.name);
-    if (const auto flags = JournalRules::sourceHighlights(m_vitamins.at(vitaminRow).caption, names))
+    if (const auto flags =
+            JournalRules::sourceHighlights(m_vitamins.at(vitaminRow).caption, names)) {
         m_highlighted = *flags;
+        emit foodsChanged();
+    }
 }
 
 void Journal::clearHighlights() {
+    if (!m_highlighted.contains(true))
+        return;
     m_highlighted.fill(false);
+    emit foodsChanged();
 }
 
 Journal::ComparisonStep Journal::comparisonStep() const {
@@ -146,6 +165,8 @@ bool Journal::compareWith(const QByteArray& otherBytes) {
     for (const QString& caption : read.missing)
         m_vitamins.append({caption, VitaminState::FromComparison});
     m_comparing = true;
+    emit vitaminsChanged();
+    emit comparisonChanged();
     return true;
 }
 
@@ -153,6 +174,8 @@ void Journal::endComparison() {
     m_comparing = false;
     m_vitamins.removeIf(
         [](const VitaminRow& row) { return row.state == VitaminState::FromComparison; });
+    emit vitaminsChanged();
+    emit comparisonChanged();
 }
 
 std::optional<QByteArray> Journal::bytesToSave() const {
@@ -169,7 +192,7 @@ void Journal::markSaved() {
         m_diskBytes = ResultsFile::encodeLines(m_lines);
     }
     m_loadedFoods = m_foods;
-    m_saveState = SaveState::Saved;
+    setSaveState(SaveState::Saved);
 }
 
 Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today) {
@@ -188,14 +211,14 @@ Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
 
 // The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to
 // its foods. Rows a comparison added stay at the end of the vitamins.
-Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loaded,
+Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
                                           const QList<FoodEntry>& mine, const QByteArray& diskBytes,
                                           const QDate& today) {
     const QStringList lines = ResultsFile::decodeLines(diskBytes);
     const JournalRead read = ResultsFile::readJournal(lines);
     if (!read.ok || !ResultsFile::rebuildFoodSection(lines, read.foods))
         return MergeOutcome::NotAJournal;
-    QList<FoodEntry> foods = JournalRules::mergeFoods(loaded, mine, read.foods);
+    QList<FoodEntry> foods = JournalRules::mergeFoods(loadedFoods, mine, read.foods);
     if (!JournalRules::sumIntake(foods))
         return MergeOutcome::NotAJournal;
 
@@ -214,6 +237,7 @@ Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loaded,
     m_vitamins = std::move(vitamins);
     m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
     rateVitamins();
+    emit loaded();
     markModified();
     return MergeOutcome::Merged;
 }

@@ -9,13 +9,18 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class Journal {
+// Every change is announced, so that whatever shows the journal follows it without being told.
+class Journal : public QObject {
+    Q_OBJECT
 public:
+    explicit Journal(QObject* parent = nullptr) : QObject(parent) {}
+
     struct VitaminRow {
         QString caption;
         VitaminState state = VitaminState::NotRated;
@@ -85,10 +90,22 @@ public:
     // The bytes of bytesToSave() are on disk now.
     void markSaved();
 
+signals:
+    // The rows were replaced (a load, or the disk's journal taken in): nothing of the old rows,
+    // their selection or their highlights stands. The day of the diet may have changed too.
+    void loaded();
+    // Counts, dates, order or highlights of the food rows changed.
+    void foodsChanged();
+    // Ratings of the vitamin rows changed, or rows came or went with a comparison.
+    void vitaminsChanged();
+    void saveStateChanged();
+    void comparisonChanged();
+
 private:
+    void setSaveState(SaveState state);
     bool isFoodRow(int row) const { return row >= 0 && row < m_foods.size(); }
     bool rateVitamins();
-    MergeOutcome takeInDisk(const QList<FoodEntry>& loaded, const QList<FoodEntry>& mine,
+    MergeOutcome takeInDisk(const QList<FoodEntry>& loadedFoods, const QList<FoodEntry>& mine,
                             const QByteArray& diskBytes, const QDate& today);
     void empty();
     void markModified();

@@ -8,14 +8,16 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace JournalFixtures;
 
 namespace {
 
 // A journal as the diet page holds it after the file's bytes were loaded.
-Journal loaded(const QByteArray& bytes, const QDate& today) {
-    Journal journal;
-    journal.load(bytes, today);
+std::unique_ptr<Journal> loaded(const QByteArray& bytes, const QDate& today) {
+    auto journal = std::make_unique<Journal>();
+    journal->load(bytes, today);
     return journal;
 }
 
@@ -76,7 +78,8 @@ void TestRoundTrip::exampleOverTwoDays() {
 
 void TestRoundTrip::markTakenBackSavesZeros() {
     const QByteArray written = exampleBytes();
-    Journal journal = loaded(written, TestDay);
+    const auto loadedJournal = loaded(written, TestDay);
+    Journal& journal = *loadedJournal;
     const QList<FoodEntry> before = journal.foods();
     QCOMPARE(journal.markEaten(3, TestDay), Journal::MarkOutcome::Marked);
     QVERIFY(journal.takeBack(3));
@@ -88,13 +91,14 @@ void TestRoundTrip::markTakenBackSavesZeros() {
     for (const QString& line : lines.mid(10))
         QVERIFY2(line.endsWith(QStringLiteral("(0,)")), qPrintable(line));
     QVERIFY(!saved->endsWith("\r\n\r\n"));
-    QCOMPARE(loaded(*saved, TestDay).foods(), before);
+    QCOMPARE(loaded(*saved, TestDay)->foods(), before);
 }
 
 void TestRoundTrip::savedSortedOrderReadsBack() {
     QStringList lines = exampleLines().mid(0, 13);
     lines.append(QString());
-    Journal journal = loaded(ResultsFile::encodeLines(lines), NextDay);
+    const auto loadedJournal = loaded(ResultsFile::encodeLines(lines), NextDay);
+    Journal& journal = *loadedJournal;
     QCOMPARE(journal.foods().size(), 3);
     // Ten marks on ten days for the first food, nine for the second.
     for (int day = 0; day < 10; ++day) {
@@ -111,7 +115,7 @@ void TestRoundTrip::savedSortedOrderReadsBack() {
     QCOMPARE(journal.foods(), sorted);
     const std::optional<QByteArray> saved = journal.bytesToSave();
     QVERIFY(saved);
-    QCOMPARE(loaded(*saved, NextDay).foods(), sorted);
+    QCOMPARE(loaded(*saved, NextDay)->foods(), sorted);
 }
 
 void TestRoundTrip::largeJournal() {
