@@ -45,6 +45,7 @@ private slots:
     void highlight_data();
     void highlight();
     void highlightSurvivesMarking();
+    void loadingAnotherJournalLeavesNothingChosen();
     void headerClickClearsHighlightAndSelections_data();
     void headerClickClearsHighlightAndSelections();
     void sortOrdersByCount_data();
@@ -108,6 +109,30 @@ void TestHighlight::highlight() {
     QCOMPARE(w.colours(w.vitaminList), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+// The vitamin chosen in one journal is not chosen in the next, and lights none of its foods.
+void TestHighlight::loadingAnotherJournalLeavesNothingChosen() {
+    TestPlatform platform;
+    const QString path = platform.path(JournalName);
+    const QString other = platform.path(QStringLiteral("другой.doc"));
+    QVERIFY(Fixtures::writeLines(path, highlightJournal()));
+    QVERIFY(Fixtures::writeLines(other, highlightJournal()));
+    WindowDriver w(platform);
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminK));
+    QCOMPARE(w.foodsIn(Lime), QStringList({QStringLiteral("томаты"), QStringLiteral("шпинат")}));
+
+    w.load(other);
+
+    QVERIFY(w.vitaminList->selectedItems().isEmpty());
+    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QCOMPARE(w.foodsIn(Lime), QStringList());
+    // Chosen again, the vitamin lights its sources in the new rows.
+    w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminK));
+    QCOMPARE(w.foodsIn(Lime), QStringList({QStringLiteral("томаты"), QStringLiteral("шпинат")}));
     QVERIFY(platform.allAnswersUsed());
 }
 
