@@ -203,20 +203,31 @@ void DietPage::openJournalPage() {
         if (m_platform.files.isFile(remembered.path) && !loadJournal(remembered.path))
             return;
     }
-    show();
+    emit showRequested();
 }
 
-// False when the user wanted the marks saved and the save failed: the marks stay on the page.
-bool DietPage::offerToSaveMarks() {
+bool DietPage::maybeSave(Leaving leaving) {
     if (!hasUnsavedMarks())
         return true;
-    const bool save = m_platform.messages.askYesNo(Texts::SaveQuestionPrefix + m_journalPath);
-    return !save || saveJournal();
+    const QString question = Texts::SaveQuestionPrefix + m_journalPath;
+    if (leaving == Leaving::ForAnotherJournal)
+        return !m_platform.messages.askYesNo(question) || saveJournal();
+    // Unsaved marks are a day of the user's diary: they go only when the user says so.
+    switch (m_platform.messages.askYesNoCancel(question + u'?')) {
+    case Messages::Choice::Yes:
+        return saveJournal();
+    case Messages::Choice::No:
+        m_platform.recovery.remove(m_journalPath);
+        return true;
+    case Messages::Choice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void DietPage::loadChosenJournal() {
     const bool hadUnsavedMarks = hasUnsavedMarks();
-    if (!offerToSaveMarks())
+    if (!maybeSave(Leaving::ForAnotherJournal))
         return;
     if (hadUnsavedMarks)
         m_platform.pause.pause(LoadPauseMs);
@@ -226,11 +237,11 @@ void DietPage::loadChosenJournal() {
 
 void DietPage::openJournalFile(const QString& path) {
     loadJournal(path);
-    show();
+    emit showRequested();
 }
 
 void DietPage::loadDroppedJournal(const QString& path) {
-    if (!offerToSaveMarks())
+    if (!maybeSave(Leaving::ForAnotherJournal))
         return;
     openJournalFile(path);
 }
@@ -400,10 +411,6 @@ bool DietPage::offerToSaveElsewhere(const QString& failure) {
 
 void DietPage::finishSave() {
     m_journal.markSaved();
-    m_platform.recovery.remove(m_journalPath);
-}
-
-void DietPage::discardUnsavedMarks() {
     m_platform.recovery.remove(m_journalPath);
 }
 

@@ -18,9 +18,16 @@ public:
     DietPage(const Platform& platform, QWidget* parent);
     ~DietPage() override;
 
+    // Why the open journal is about to go.
+    enum class Leaving { ForAnotherJournal, WithTheWindow };
+
     const Journal& journal() const { return m_journal; }
     QString journalPath() const { return m_journalPath; }
     bool hasUnsavedMarks() const { return m_journal.saveState() == Journal::SaveState::Modified; }
+
+    // Offers to save unsaved marks before the journal goes. False when it must stay: the user
+    // cancelled closing, or wanted the marks saved and no save could be made.
+    bool maybeSave(Leaving leaving);
 
     // "Рацион питания": shows the page, first loading the remembered journal while none is open.
     void openJournalPage();
@@ -35,8 +42,6 @@ public:
     void unmarkSelectedFood();
     // False when the journal could not be written, here or in another file the user chose.
     bool saveJournal();
-    // "Нет" to saving on closing: the marks go, and so does the record kept of them.
-    void discardUnsavedMarks();
     // "Сортировать".
     void sortFoodsByCount();
     // "Сравнить" and, once compared, "ok".
@@ -48,11 +53,14 @@ public:
     // Remembers the open journal for the next start.
     void rememberJournal();
 
+signals:
+    // The page has something to show: the window brings it to the front.
+    void showRequested();
+
 private:
     void buildControls();
     void connectControls();
     void connectJournal();
-    bool offerToSaveMarks();
     bool loadJournal(const QString& path);
     void watchJournal();
     void reloadIfChangedOutside();

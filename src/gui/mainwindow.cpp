@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QStackedWidget>
 
 MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
@@ -34,11 +35,21 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     Look::setBackground(client, Look::SkyBlue);
     setCentralWidget(client);
     buildMenu();
-    // The diet page lies over the test page and hides it while shown.
-    m_questionnairePage = new QuestionnairePage(m_platform, client);
-    m_dietPage = new DietPage(m_platform, client);
-    m_dietPage->hide();
-    m_dietPage->installEventFilter(this);
+    // The two pages take the same place; the one not shown is out of sight, so Tab never reaches
+    // the covered page's buttons.
+    m_pages = new QStackedWidget(client);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_pages->setGeometry(8, 8, 506, 465);
+    m_questionnairePage = new QuestionnairePage(m_platform, m_pages);
+    m_dietPage = new DietPage(m_platform, m_pages);
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_questionnairePage), static_cast<QWidget*>(m_dietPage)}) {
+        m_pages->addWidget(page);
+        // The page not shown yet lies where it will be shown.
+        page->setGeometry(m_pages->rect());
+    }
+    connect(m_dietPage, &DietPage::showRequested, this,
+            [this] { m_pages->setCurrentWidget(m_dietPage); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window opens where its users have always found it, unless that is off a smaller or
     // scaled screen (see showEvent); it keeps no place between runs.
@@ -67,7 +78,7 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::showQuestionnairePage() {
-    m_dietPage->hide();
+    m_pages->setCurrentWidget(m_questionnairePage);
 }
 
 void MainWindow::showDietPage() {
@@ -90,15 +101,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         m_placed = true;
         keepWithin(screen()->availableGeometry());
     }
-}
-
-// The covered test page goes out of sight with the diet page over it: otherwise Tab would reach
-// its buttons unseen, and Space on one would start a test behind the diet page.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_dietPage &&
-        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-        m_questionnairePage->setVisible(m_dietPage->isHidden());
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keepWithin(const QRect& available) {
@@ -138,24 +140,9 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Unsaved marks are a day of the user's diary: they go only when the user says so.
-    if (m_dietPage->hasUnsavedMarks()) {
-        const QString question =
-            Texts::SaveQuestionPrefix + m_dietPage->journalPath() + QLatin1Char('?');
-        switch (m_platform.messages.askYesNoCancel(question)) {
-        case Messages::Choice::Cancel:
-            event->ignore();
-            return;
-        case Messages::Choice::Yes:
-            if (!m_dietPage->saveJournal()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case Messages::Choice::No:
-            m_dietPage->discardUnsavedMarks();
-            break;
-        }
+    if (!m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow)) {
+        event->ignore();
+        return;
     }
     m_dietPage->rememberJournal();
     event->accept();

@@ -9,6 +9,7 @@
 class AboutWindow;
 class DietPage;
 class QAction;
+class QStackedWidget;
 class QuestionnairePage;
 
 class MainWindow : public QMainWindow {
@@ -38,12 +39,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
 
     Platform m_platform;
+    QStackedWidget* m_pages = nullptr;
     QuestionnairePage* m_questionnairePage = nullptr;
     DietPage* m_dietPage = nullptr;
     AboutWindow* m_aboutWindow = nullptr;

@@ -122,8 +122,10 @@ void TestMainWindow::initialControls_data() {
         QTest::newRow(name) << QString::fromLatin1(name) << parent << geometry << caption << hidden
                             << visible << enabled;
     };
-    row("Panel1", client, {8, 8, 506, 465}, {}, false, true, true);
-    row("Panel2", client, {8, 8, 506, 465}, {}, true, false, true);
+    // The two pages take the same place, one shown at a time.
+    row("pages", client, {8, 8, 506, 465}, {}, false, true, true);
+    row("Panel1", QStringLiteral("pages"), {0, 0, 506, 465}, {}, false, true, true);
+    row("Panel2", QStringLiteral("pages"), {0, 0, 506, 465}, {}, true, false, true);
 
     row("Label1", p1, {8, 24, 209, 17}, QStringLiteral("Симптомы:"), true, false, true);
     row("Label2", p1, {8, 224, 209, 17}, QStringLiteral("Справка"), true, false, true);
@@ -179,8 +181,6 @@ void TestMainWindow::stackingOrder_data() {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QStringList>("bottomToTop");
 
-    QTest::newRow("pages") << QStringLiteral("client")
-                           << QStringList{QStringLiteral("Panel1"), QStringLiteral("Panel2")};
     QTest::newRow("test page") << QStringLiteral("Panel1") << Names::QuestionnairePageControls;
     QTest::newRow("diet page") << QStringLiteral("Panel2")
                                << QStringList{QStringLiteral("LV"),      QStringLiteral("b4"),
@@ -196,8 +196,7 @@ void TestMainWindow::stackingOrder() {
     QFETCH(QStringList, bottomToTop);
 
     WindowDriver w;
-    const QWidget* container =
-        parent == QLatin1String("client") ? w.window.centralWidget() : w.control(parent);
+    const QWidget* container = w.control(parent);
     QCOMPARE(container->objectName(), parent);
     QStringList children;
     for (const QObject* child : container->children())
