@@ -355,16 +355,18 @@ bool DietPage::saveJournal() {
     if (!m_journal.hasFoods())
         return true;
     m_loadButton->setEnabled(false);
-    const bool saved = writeJournal();
+    bool merged = false;
+    const bool saved = writeJournal(merged);
     m_loadButton->setEnabled(true);
+    if (merged)
+        m_platform.messages.inform(Texts::JournalMergedMessage);
     return saved;
 }
 
 // The file is read first: bytes another program wrote since this window read or wrote it are
-// merged with the marks made here, never written over.
-bool DietPage::writeJournal() {
+// merged with the marks made here, never written over. merged tells whether that happened.
+bool DietPage::writeJournal(bool& merged) {
     const FileStore::ReadResult onDisk = m_platform.files.read(m_journalPath);
-    bool merged = false;
     if (onDisk.bytes && !m_journal.matchesDisk(*onDisk.bytes)) {
         if (m_journal.mergeWithDisk(*onDisk.bytes, m_platform.clock.today()) !=
             Journal::MergeOutcome::Merged)
@@ -383,8 +385,6 @@ bool DietPage::writeJournal() {
     if (!error.isEmpty())
         return offerToSaveElsewhere(Texts::writeFailedMessage(m_journalPath, error));
     finishSave();
-    if (merged)
-        m_platform.messages.inform(Texts::JournalMergedMessage);
     return true;
 }
 

@@ -64,7 +64,7 @@ private:
     bool loadJournal(const QString& path);
     void watchJournal();
     void reloadIfChangedOutside();
-    bool writeJournal();
+    bool writeJournal(bool& merged);
     bool offerToSaveElsewhere(const QString& failure);
     void finishSave();
     void keepUnsavedMarks();
