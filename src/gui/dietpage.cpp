@@ -358,7 +358,7 @@ bool DietPage::saveJournal() {
     bool merged = false;
     const bool saved = writeJournal(merged);
     m_loadButton->setEnabled(true);
-    if (merged)
+    if (saved && merged)
         m_platform.messages.inform(Texts::JournalMergedMessage);
     return saved;
 }
