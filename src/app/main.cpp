@@ -13,6 +13,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A logout or a kill ends the program in order, asking nothing: no one is there to answer.
+    // Caught from the start, so that none is lost before the window is there to hear it.
+    QuitSignals quitSignals;
     QTranslator qtTranslator;
     setUpApplication(qtTranslator);
 
@@ -32,8 +35,6 @@ int main(int argc, char* argv[]) {
     real.dialogs.setOwner(&window);
     QObject::connect(&instance, &SingleInstance::fileHandedOver, &window,
                      &MainWindow::openHandedOverFile);
-    // A logout or a kill ends the program in order, asking nothing: no one is there to answer.
-    QuitSignals quitSignals;
     QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, [&window] {
         window.rememberOpenJournal();
         QCoreApplication::exit(0);

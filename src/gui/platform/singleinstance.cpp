@@ -108,8 +108,8 @@ void SingleInstance::takeRequests() {
     QStringList paths;
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
-        if (name.endsWith(TakenSuffix) &&
-            entry.lastModified().msecsTo(now) > AbandonedRequestMs) {
+        const bool abandoned = entry.lastModified().msecsTo(now) > AbandonedRequestMs;
+        if (name.endsWith(TakenSuffix) && abandoned) {
             // Taken by a program that ended before it finished.
             QFile::remove(entry.filePath());
             continue;
@@ -120,7 +120,6 @@ void SingleInstance::takeRequests() {
         const QString taken = entry.filePath() + TakenSuffix;
         if (!QFile::rename(entry.filePath(), taken))
             continue;
-        const bool abandoned = entry.lastModified().msecsTo(now) > AbandonedRequestMs;
         QFile file(taken);
         const bool read = file.open(QIODevice::ReadOnly) && file.size() <= MaxRequestBytes;
         const QByteArray bytes = read ? file.readAll() : QByteArray();
