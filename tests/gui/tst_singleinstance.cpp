@@ -223,8 +223,8 @@ void TestSingleInstance::requestsFoundAtStart_data() {
     QTest::addColumn<qint64>("ageSeconds");
     QTest::addColumn<bool>("delivered");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("fresh request") << QStringLiteral("1-2-3.request") << qint64(0) << true
-                                   << QStringList();
+    QTest::newRow("fresh request")
+        << QStringLiteral("1-2-3.request") << qint64(0) << true << QStringList();
     QTest::newRow("request of a start that died waiting")
         << QStringLiteral("1-2-3.request") << qint64(3600) << false << QStringList();
     QTest::newRow("request half written")

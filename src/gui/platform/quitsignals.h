@@ -8,7 +8,8 @@ class QSocketNotifier;
 
 // While one exists, SIGTERM, SIGINT and SIGHUP no longer end the process at once: the handler
 // only writes the signal's number into a socket, and quitRequested is emitted from the event loop,
-// where the program can end in order. A signal ignored when it is made stays ignored. Elsewhere than on POSIX systems it does nothing.
+// where the program can end in order. A signal ignored when it is made stays ignored. Elsewhere
+// than on POSIX systems it does nothing.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:

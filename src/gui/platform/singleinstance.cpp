@@ -68,8 +68,7 @@ SingleInstance::Start SingleInstance::start(const QString& path, int waitMs) {
         return handOver(path, waitMs);
     }
     m_watcher = new QFileSystemWatcher(this);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
-            &SingleInstance::takeRequests);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::takeRequests);
     m_watcher->addPath(handOverFolder());
     // A request may have come between the lock and the watch; taken once the caller listens.
     QMetaObject::invokeMethod(this, &SingleInstance::takeRequests, Qt::QueuedConnection);
