@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 #include <QTranslator>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -35,8 +38,15 @@ int main(int argc, char* argv[]) {
     real.dialogs.setOwner(&window);
     QObject::connect(&instance, &SingleInstance::fileHandedOver, &window,
                      &MainWindow::openHandedOverFile);
-    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, [&window] {
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, [&window, &instance] {
         window.rememberOpenJournal();
+        // A dialog's event loop, told to exit, would return to the code that asked as if the
+        // user had answered, and that code would act on it; the program ends here instead, with
+        // all it keeps already on disk.
+        if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+            instance.release();
+            std::_Exit(0);
+        }
         QCoreApplication::exit(0);
     });
     window.show();

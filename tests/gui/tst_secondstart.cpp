@@ -123,6 +123,7 @@ private slots:
     void secondStartHandsOver();
     void quitSignalRemembersJournal_data();
     void quitSignalRemembersJournal();
+    void quitSignalWhileMessageShown();
     void startAfterCrashRunsAlone();
     void startBesideHungProgramRunsAlone();
     void settingsFileIsFifo();
@@ -181,6 +182,27 @@ void TestSecondStart::quitSignalRemembersJournal() {
     QVERIFY(sendSignal(*program, number));
     QVERIFY(endedWithZero(*program));
     QCOMPARE(user.rememberedJournal(), user.journal());
+    QCOMPARE(user.lockOwner(), 0);
+#else
+    QSKIP("only POSIX systems send these signals");
+#endif
+}
+
+// A message waits for its "OK" (here: the file given is no journal) when SIGTERM comes: the program
+// still ends with status 0 and remembers the file, and nothing acts on the message as answered.
+void TestSecondStart::quitSignalWhileMessageShown() {
+#ifdef Q_OS_UNIX
+    User user;
+    QVERIFY(user.ready());
+    const QString shopping = user.home() + QStringLiteral("/покупки.txt");
+    QVERIFY(writeLines(shopping, {QStringLiteral("Список покупок"), QStringLiteral("хлеб")}));
+    std::unique_ptr<QProcess> program = user.start({shopping});
+    QVERIFY(program->waitForStarted(StartMs));
+    waitUntilRunning(user, program->processId());
+
+    QVERIFY(sendSignal(*program, SIGTERM));
+    QVERIFY(endedWithZero(*program));
+    QCOMPARE(user.rememberedJournal(), shopping);
     QCOMPARE(user.lockOwner(), 0);
 #else
     QSKIP("only POSIX systems send these signals");

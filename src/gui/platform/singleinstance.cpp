@@ -99,6 +99,12 @@ SingleInstance::Start SingleInstance::handOver(const QString& path, int waitMs) 
     return Start::HandedOver;
 }
 
+void SingleInstance::release() {
+    delete m_watcher;
+    m_watcher = nullptr;
+    m_lock.reset();
+}
+
 void SingleInstance::takeRequests() {
     const QDir folder(handOverFolder());
     const QFileInfoList entries =

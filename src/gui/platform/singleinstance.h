@@ -48,6 +48,9 @@ public:
 
     QString handOverFolder() const;
 
+    // Gives up the lock and the watch, for a program about to end without unwinding.
+    void release();
+
 signals:
     // A later start handed over this file; empty when it gave none.
     void fileHandedOver(const QString& path);
