@@ -16,7 +16,6 @@
 #include <QHelpEvent>
 #include <QQueue>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -149,8 +148,7 @@ void run(const QDir& out) {
     QueuedDialogs dialogs;
     SetClock clock;
     clock.date = QDate(2012, 3, 5);
-    SettingsJournalSetting setting(std::make_unique<QSettings>(
-        home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    SettingsJournalSetting setting(home.filePath(QStringLiteral("settings.ini")));
     DiskFileStore files;
     NoWeb web;
     NoPause pause;
