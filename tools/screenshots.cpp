@@ -17,7 +17,6 @@
 #include <QHelpEvent>
 #include <QQueue>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -160,8 +159,7 @@ void run(const QDir& out) {
     QueuedDialogs dialogs;
     SetClock clock;
     clock.date = QDate(2012, 3, 5);
-    SettingsJournalSetting setting(std::make_unique<QSettings>(
-        home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    SettingsJournalSetting setting(home.filePath(QStringLiteral("settings.ini")));
     DiskFileStore files;
     NoWeb web;
     NoPause pause;

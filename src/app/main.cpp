@@ -1,24 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of Велунар: the application, the main window and the event loop.
+// Start-up of Велунар: the application, the one window per user, the main window and the event
+// loop.
 #include "appsetup.h"
 #include "mainwindow.h"
+#include "platform/quitsignals.h"
+#include "platform/singleinstance.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QThread>
 #include <QTranslator>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A logout or a kill ends the program in order, asking nothing: no one is there to answer.
+    // Caught from the start, so that none is lost before the window is there to hear it.
+    QuitSignals quitSignals;
     QTranslator qtTranslator;
     setUpApplication(qtTranslator);
+
+    // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
+    // options out of the arguments by now.
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString file = arguments.size() > 1 ? arguments.at(1) : QString();
+
+    // A program already running shows the file in its window; this start then has no more to do.
+    SingleInstance instance(SingleInstance::userFolder());
+    const QString handedFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    if (instance.start(handedFile) == SingleInstance::Start::HandedOver)
+        return 0;
 
     RealPlatform real;
     MainWindow window(real.platform());
     real.dialogs.setOwner(&window);
+    QObject::connect(&instance, &SingleInstance::fileHandedOver, &window,
+                     &MainWindow::openHandedOverFile);
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &window, [&window, &instance] {
+        window.rememberOpenJournal();
+        // A dialog's event loop, told to exit, would return to the code that asked as if the
+        // user had answered, and that code would act on it; the program ends here instead, with
+        // all it keeps already on disk.
+        if (QApplication::activeModalWidget() || QThread::currentThread()->loopLevel() > 1) {
+            instance.release();
+            std::_Exit(0);
+        }
+        QCoreApplication::exit(0);
+    });
     window.show();
-    // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
-    // options out of argv by now.
-    if (argc > 1)
-        window.openJournalFile(QFile::decodeName(argv[1]));
+    if (!file.isEmpty())
+        window.openJournalFile(file);
     return app.exec();
 }

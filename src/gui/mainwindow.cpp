@@ -11,6 +11,7 @@
 #include "widgets/focusframe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +20,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 
 MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
@@ -112,6 +114,47 @@ void MainWindow::keepWithin(const QRect& available) {
 
 void MainWindow::openJournalFile(const QString& path) {
     m_dietPage->openJournalFile(path);
+}
+
+void MainWindow::rememberOpenJournal() {
+    m_dietPage->rememberJournal();
+}
+
+void MainWindow::comeToFront() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openHandedOverFile(const QString& path) {
+    comeToFront();
+    if (path.isEmpty())
+        return;
+    m_waitingFiles.append(path);
+    openWaitingFiles();
+}
+
+// A question or a file dialog of the window is open: its answer belongs to what it asked about,
+// so a file handed over meanwhile is loaded once it closes, as a drop could only come then.
+void MainWindow::openWaitingFiles() {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        if (!m_waitingFilesTimer) {
+            m_waitingFilesTimer = new QTimer(this);
+            m_waitingFilesTimer->setInterval(100);
+            connect(m_waitingFilesTimer, &QTimer::timeout, this, &MainWindow::openWaitingFiles);
+        }
+        m_waitingFilesTimer->start();
+        return;
+    }
+    if (m_waitingFilesTimer)
+        m_waitingFilesTimer->stop();
+    while (!m_waitingFiles.isEmpty())
+        m_dietPage->loadDroppedJournal(m_waitingFiles.takeFirst());
 }
 
 namespace {

@@ -5,11 +5,13 @@
 #include "platform/edges.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class AboutWindow;
 class DietPage;
 class QAction;
 class QStackedWidget;
+class QTimer;
 class QuestionnairePage;
 
 class MainWindow : public QMainWindow {
@@ -34,6 +36,15 @@ public:
     // Starts on the diet page with the journal at path.
     void openJournalFile(const QString& path);
 
+    // Remembers the open journal for the next start, as closing does.
+    void rememberOpenJournal();
+
+public slots:
+    // A file handed over by a later start of the program: the window comes to the front and loads
+    // it as a dropped file; an empty path only brings the window forward. While a dialog of the
+    // window is open, the file waits until it closes.
+    void openHandedOverFile(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -42,6 +53,8 @@ protected:
 
 private:
     void buildMenu();
+    void comeToFront();
+    void openWaitingFiles();
 
     Platform m_platform;
     QStackedWidget* m_pages = nullptr;
@@ -52,4 +65,6 @@ private:
     QAction* m_dietAction = nullptr;
     QAction* m_aboutAction = nullptr;
     bool m_placed = false;
+    QStringList m_waitingFiles;
+    QTimer* m_waitingFilesTimer = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "texts.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -151,21 +152,62 @@ QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
 }
 
-SettingsJournalSetting::SettingsJournalSetting()
-#ifdef Q_OS_WIN
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Велунар"),
-                                             QSettings::NativeFormat))
-#else
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QStringLiteral("Велунар"), QStringLiteral("Велунар")))
-#endif
-{
+namespace {
+
+// True when path names something that is there and is no regular file (or a link to one).
+bool isOtherThanFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
-SettingsJournalSetting::SettingsJournalSetting(std::unique_ptr<QSettings> settings)
-    : m_settings(std::move(settings)) {}
+} // namespace
+
+SettingsJournalSetting::SettingsJournalSetting() {
+#ifdef Q_OS_WIN
+    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Велунар"),
+                                             QSettings::NativeFormat);
+#else
+    // QSettings reads the organisation's file beside the program's own as well.
+    m_iniPath = userIniPath();
+    const QString organisationIni = QFileInfo(m_iniPath).path() + QStringLiteral(".ini");
+    if (!isOtherThanFile(m_iniPath) && !isOtherThanFile(organisationIni))
+        m_settings =
+            std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                        QStringLiteral("Велунар"), QStringLiteral("Велунар"));
+#endif
+}
+
+SettingsJournalSetting::SettingsJournalSetting(const QString& iniPath) : m_iniPath(iniPath) {
+    if (!isOtherThanFile(m_iniPath))
+        m_settings = std::make_unique<QSettings>(m_iniPath, QSettings::IniFormat);
+}
+
+QString SettingsJournalSetting::userIniPath() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    // Where QSettings keeps the user's file of organisation and application "Велунар": below
+    // XDG_CONFIG_HOME when that is an absolute path, below ~/.config otherwise.
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString folder;
+    if (configHome.isEmpty())
+        folder = QDir::homePath() + QStringLiteral("/.config");
+    else if (configHome.startsWith(QLatin1Char('/')))
+        folder = configHome;
+    else
+        folder = QDir::homePath() + QLatin1Char('/') + configHome;
+    return folder + QStringLiteral("/Велунар/Велунар.ini");
+#endif
+}
+
+// Checked at every use as well: the file may have been replaced while the program ran.
+bool SettingsJournalSetting::usable() const {
+    return m_settings && (m_iniPath.isEmpty() || !isOtherThanFile(m_iniPath));
+}
 
 JournalSetting::Value SettingsJournalSetting::read() {
+    if (!usable())
+        return {};
     m_settings->sync();
     const QVariant value = m_settings->value(Texts::JournalSettingName);
     if (!value.isValid())
@@ -178,6 +220,8 @@ JournalSetting::Value SettingsJournalSetting::read() {
 }
 
 void SettingsJournalSetting::write(const QString& path) {
+    if (!usable())
+        return;
     m_settings->setValue(Texts::JournalSettingName, path);
     m_settings->sync();
 }

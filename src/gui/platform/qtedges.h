@@ -54,15 +54,23 @@ public:
 };
 
 // The value "путь": in the registry key Software\Велунар on Windows, in the program's own
-// settings file elsewhere; tests hand in a settings object of their own.
+// settings file elsewhere; tests name a settings file of their own. A settings file that exists
+// and is no regular file (a FIFO, a device, a folder) is never opened, since reading one can
+// block for ever: the program then runs as with no setting, and stores none.
 class SettingsJournalSetting : public JournalSetting {
 public:
     SettingsJournalSetting();
-    explicit SettingsJournalSetting(std::unique_ptr<QSettings> settings);
+    explicit SettingsJournalSetting(const QString& iniPath);
     Value read() override;
     void write(const QString& path) override;
 
+    // The settings file of a run on this system; empty where the setting is in the registry.
+    static QString userIniPath();
+
 private:
+    bool usable() const;
+
+    QString m_iniPath;
     std::unique_ptr<QSettings> m_settings;
 };
 

@@ -7,7 +7,6 @@
 #include "platform/recoverystore.h"
 
 #include <QQueue>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,8 +139,7 @@ struct TestPlatform {
     ScriptedDialogs dialogs;
     FixedClock clock;
     std::unique_ptr<SettingsJournalSetting> setting =
-        std::make_unique<SettingsJournalSetting>(std::make_unique<QSettings>(
-            dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+        std::make_unique<SettingsJournalSetting>(dir.filePath(QStringLiteral("settings.ini")));
     TestFileStore files;
     RecordingWeb web;
     RecordingPause pause;

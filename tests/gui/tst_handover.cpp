@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Window tests of a file handed over by a later start of the program: the window comes to the
+// front and loads it as a dropped file.
+#include "windowdriver.h"
+
+#include <QDialog>
+
+using namespace Fixtures;
+using namespace Shown;
+
+namespace {
+
+const QString OtherName = QStringLiteral("другой.txt");
+
+// Another window of the desktop, active in front of the main window.
+bool activateOtherWindow(QWidget& other) {
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    return QTest::qWaitForWindowActive(&other);
+}
+
+} // namespace
+
+class TestHandOver : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsLikeDrop_data();
+    void loadsLikeDrop();
+    void nothingHandedOverOnlyComesForward();
+    void waitsForOpenDialog();
+};
+
+void TestHandOver::loadsLikeDrop_data() {
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("no unsaved marks") << false << false;
+    QTest::newRow("unsaved marks, saving") << true << true;
+    QTest::newRow("unsaved marks, not saving") << true << false;
+}
+
+// The window comes to the front; unsaved marks are offered for saving first, as for a drop, and
+// then the handed file is the open journal.
+void TestHandOver::loadsLikeDrop() {
+    QFETCH(bool, marked);
+    QFETCH(bool, answer);
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    const QString otherPath = platform.path(OtherName);
+    QVERIFY(writeLines(path, exampleJournal()));
+    QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
+    WindowDriver w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    if (marked) {
+        w.mark(QStringLiteral("рыба"));
+        platform.messages.answers.enqueue(answer);
+    }
+    const QByteArray before = readBytes(path);
+    const int openRuns = platform.dialogs.openRuns;
+    QWidget other;
+    QVERIFY(activateOtherWindow(other));
+    QVERIFY(!w.window.isActiveWindow());
+
+    w.window.openHandedOverFile(otherPath);
+
+    QTRY_VERIFY(w.window.isActiveWindow());
+    QCOMPARE(platform.messages.questions,
+             marked ? QStringList{SaveQuestion + path} : QStringList());
+    QVERIFY(platform.allAnswersUsed());
+    QCOMPARE(readBytes(path) != before, answer);
+    if (answer)
+        QVERIFY(readBytes(path).contains(" (1,05.03.2012)"));
+    QVERIFY(w.dietPage->isVisible());
+    QCOMPARE(w.journalPath(), otherPath);
+    QCOMPARE(w.fileNameLabel->text(), OtherName);
+    QCOMPARE(w.texts(w.foodList, 0), QStringList{QStringLiteral("крапива")});
+    QCOMPARE(w.texts(w.vitaminList, 0), QStringList{VitaminD});
+    QVERIFY(platform.pause.pauses.isEmpty());
+    QCOMPARE(platform.dialogs.openRuns, openRuns);
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.messages.informed.isEmpty());
+}
+
+// A start with no file only brings the window back from the task bar to the front: the page, the
+// journal and its unsaved marks stay as they were.
+void TestHandOver::nothingHandedOverOnlyComesForward() {
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    QVERIFY(writeLines(path, exampleJournal()));
+    WindowDriver w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    const QStringList rows = w.foodRows();
+    w.window.showMinimized();
+    QTRY_VERIFY(w.window.isMinimized());
+
+    w.window.openHandedOverFile(QString());
+
+    QTRY_VERIFY(w.window.isActiveWindow());
+    QVERIFY(!w.window.isMinimized());
+    QVERIFY(w.window.isVisible());
+    QVERIFY(w.dietPage->isVisible());
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(w.foodRows(), rows);
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+// While a dialog of the program waits for an answer, the handed file waits too: the answer
+// belongs to what the dialog asked about. Once the dialog is closed, the file is loaded.
+void TestHandOver::waitsForOpenDialog() {
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    QVERIFY(writeLines(path, exampleJournal()));
+    WindowDriver w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    QDialog dialog(&w.window);
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+
+    w.window.openHandedOverFile(path);
+    QTest::qWait(300);
+    QVERIFY(w.dietPage->isHidden());
+    QCOMPARE(w.journalPath(), QString());
+
+    dialog.accept();
+    QTRY_COMPARE(w.journalPath(), path);
+    QVERIFY(w.dietPage->isVisible());
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(platform.allAnswersUsed());
+}
+
+QTEST_MAIN(TestHandOver)
+#include "tst_handover.moc"
