@@ -21,7 +21,7 @@ namespace Knowledge {
 struct Symptom {
     QString text;
     QList<SymptomWeight> weights;
-    QStringList notes;
+    QStringList notes = {};
 };
 
 // A vitamin counts as lacking when its counter is greater than `above`.
