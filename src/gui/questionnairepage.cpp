@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test page: starting, narrowing and confirming the symptom test, and saving its result.
+// The test page: the controls of each stage of the symptom test, and saving its result.
 #include "questionnairepage.h"
 
 #include "knowledge/symptoms.h"
 #include "look.h"
-#include "questionnaire/testresult.h"
-#include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 #include "texts.h"
 #include "widgets/symptomlist.h"
@@ -18,11 +16,6 @@ namespace {
 
 void setLines(QPlainTextEdit* memo, const QStringList& lines) {
     memo->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-QStringList linesOf(const QPlainTextEdit* memo) {
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry) {
@@ -58,6 +51,9 @@ QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
     buildControls();
     m_introAndResult->setFixedHeight(m_symptomList->height());
     m_introAndResult->setPlainText(Texts::IntroText);
+    connect(&m_questionnaire, &Questionnaire::stageChanged, this, &QuestionnairePage::showStage);
+    connect(&m_questionnaire, &Questionnaire::nothingDetected, this,
+            &QuestionnairePage::reportNothingDetected);
 }
 
 // Controls are created bottom to top of the stacking order.
@@ -110,6 +106,34 @@ void QuestionnairePage::buildControls() {
 }
 
 void QuestionnairePage::startQuestionnaire() {
+    m_questionnaire.start();
+}
+
+void QuestionnairePage::reviewTickedSymptoms() {
+    m_questionnaire.narrow(m_symptomList->tickedFlags());
+}
+
+void QuestionnairePage::confirmSymptoms() {
+    m_questionnaire.confirm(m_symptomList->tickedFlags());
+}
+
+void QuestionnairePage::showStage(Questionnaire::Stage stage) {
+    switch (stage) {
+    case Questionnaire::Stage::Idle:
+        break;
+    case Questionnaire::Stage::Ticking:
+        showTicking();
+        break;
+    case Questionnaire::Stage::Narrowed:
+        showNarrowed();
+        break;
+    case Questionnaire::Stage::ResultShown:
+        showResult();
+        break;
+    }
+}
+
+void QuestionnairePage::showTicking() {
     m_listCaption->setText(Texts::SymptomsCaption);
     m_noteCaption->setText(Texts::ReferenceCaption);
     m_listCaption->show();
@@ -127,16 +151,7 @@ void QuestionnairePage::startQuestionnaire() {
     m_saveButton->setEnabled(false);
 }
 
-void QuestionnairePage::scoreTickedSymptoms() {
-    m_scores = Knowledge::countSymptoms(m_symptomList->tickedFlags());
-}
-
-void QuestionnairePage::reviewTickedSymptoms() {
-    scoreTickedSymptoms();
-    if (!Knowledge::anyDetected(m_scores)) {
-        m_platform.messages.inform(Texts::NothingDetectedMessage);
-        return;
-    }
+void QuestionnairePage::showNarrowed() {
     m_reviewButton->setEnabled(false);
     m_confirmButton->setEnabled(true);
     // The button that had the focus is disabled now; without this the focus would fall to
@@ -148,22 +163,20 @@ void QuestionnairePage::reviewTickedSymptoms() {
     m_symptomList->viewport()->update();
 }
 
-void QuestionnairePage::confirmSymptoms() {
-    scoreTickedSymptoms();
-    if (!Knowledge::anyDetected(m_scores)) {
-        m_platform.messages.inform(Texts::NothingDetectedMessage);
-        return;
-    }
+void QuestionnairePage::showResult() {
     m_symptomList->hide();
     m_listCaption->setText(Texts::DetectedCaption);
     m_noteCaption->setText(Texts::SourcesCaption);
     m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const TestResult result = Questionnaire::buildResult(m_scores);
-    setLines(m_introAndResult, result.vitamins);
-    setLines(m_noteAndSources, result.foods);
+    setLines(m_introAndResult, m_questionnaire.result().vitamins);
+    setLines(m_noteAndSources, m_questionnaire.result().foods);
     m_confirmButton->setEnabled(false);
     m_saveButton->setEnabled(true);
     m_saveButton->setFocus();
+}
+
+void QuestionnairePage::reportNothingDetected() {
+    m_platform.messages.inform(Texts::NothingDetectedMessage);
 }
 
 void QuestionnairePage::showSymptomNote() {
@@ -174,8 +187,7 @@ void QuestionnairePage::showSymptomNote() {
 }
 
 void QuestionnairePage::saveTestResult() {
-    const QStringList lines = ResultsFile::testResultLines(
-        m_platform.clock.today(), linesOf(m_introAndResult), linesOf(m_noteAndSources));
+    const QStringList lines = m_questionnaire.resultFileLines(m_platform.clock.today());
     const std::optional<QString> path = m_platform.dialogs.askSavePath();
     if (!path)
         return;

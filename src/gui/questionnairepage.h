@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The test page: the symptom questionnaire, its result and saving that result to a file.
+// The test page: shows the symptom test's document and saves its result to a file.
 #pragma once
 
-#include "knowledge/scorevector.h"
 #include "platform/edges.h"
+#include "questionnaire/questionnaire.h"
 
 #include <QFrame>
 
@@ -30,10 +30,14 @@ public:
 
 private:
     void buildControls();
-    void scoreTickedSymptoms();
+    void showStage(Questionnaire::Stage stage);
+    void showTicking();
+    void showNarrowed();
+    void showResult();
+    void reportNothingDetected();
 
     Platform m_platform;
-    ScoreVector m_scores;
+    Questionnaire m_questionnaire;
 
     QLabel* m_listCaption = nullptr;
     QLabel* m_noteCaption = nullptr;

@@ -19,14 +19,13 @@ bool containsLine(const QStringList& lines, const QString& line) {
 } // namespace
 
 ComparisonRead missingVitamins(const QStringList& otherLines, const QStringList& journalLines) {
+    const VitaminSection section = ResultsFile::readVitaminSection(
+        otherLines, ResultsFile::FirstVitaminLine::MayEndTheSection);
     ComparisonRead read;
-    const qsizetype heading = ResultsFile::findHeading(otherLines, ResultsFile::VitaminHeading);
-    if (heading < 1)
-        return read;
-    read.headingFound = true;
-    for (qsizetype at = heading + 2; at < otherLines.size() && !otherLines.at(at).isEmpty(); ++at) {
-        if (!containsLine(journalLines, otherLines.at(at)))
-            read.missing.append(otherLines.at(at));
+    read.headingFound = section.headingFound;
+    for (const QString& line : section.lines) {
+        if (!containsLine(journalLines, line))
+            read.missing.append(line);
     }
     return read;
 }

@@ -13,9 +13,9 @@ namespace Explanations {
 
 namespace {
 
-// The sums at which a vitamin moves on to "в процессе" and to "не нужно".
-constexpr int InProgressFrom = 2;
-constexpr int EnoughFrom = 4;
+using JournalRules::EnoughFrom;
+using JournalRules::InProgressFrom;
+
 constexpr int SuggestedFoods = 3;
 
 bool credits(std::optional<int> catalogueFood, VitaminId id) {

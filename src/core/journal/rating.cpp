@@ -25,9 +25,9 @@ std::optional<std::uint64_t> parseCount(const QString& text) {
 }
 
 VitaminState rateVitamin(quint8 sum) {
-    if (sum < 2)
+    if (sum < InProgressFrom)
         return VitaminState::Needed;
-    if (sum > 3)
+    if (sum >= EnoughFrom)
         return VitaminState::Enough;
     return VitaminState::InProgress;
 }

@@ -21,7 +21,11 @@ inline const QString StatusNotNeeded = QStringLiteral("не нужно");
 // An intake count: a decimal whole number from 0 up; nullopt for anything else.
 std::optional<std::uint64_t> parseCount(const QString& text);
 
-// Below 2 is lacking, above 3 is enough.
+// The sums at which a vitamin moves on to "в процессе" and to "не нужно".
+inline constexpr int InProgressFrom = 2;
+inline constexpr int EnoughFrom = 4;
+
+// Below InProgressFrom is lacking, from EnoughFrom on is enough.
 VitaminState rateVitamin(quint8 sum);
 
 // The "Лечение" text of a row in that state; empty for rows the rating leaves alone.

@@ -35,22 +35,6 @@ qsizetype findSectionForReading(const QStringList& lines, const QString& heading
     return at >= 1 ? at : -1;
 }
 
-// The vitamin lines, the first one taken whatever it holds; nullopt when no empty line ends them.
-std::optional<QStringList> readVitaminSection(const QStringList& lines) {
-    const qsizetype heading = findSectionForReading(lines, VitaminHeading);
-    if (heading < 0)
-        return QStringList{};
-    qsizetype at = heading + 2;
-    if (at >= lines.size())
-        return std::nullopt;
-    QStringList vitamins{lines.at(at)};
-    for (++at; at < lines.size() && !lines.at(at).isEmpty(); ++at)
-        vitamins.append(lines.at(at));
-    if (at >= lines.size())
-        return std::nullopt;
-    return vitamins;
-}
-
 QList<FoodEntry> readFoodSection(const QStringList& lines) {
     QList<FoodEntry> foods;
     const qsizetype heading = findSectionForReading(lines, FoodHeading);
@@ -72,6 +56,21 @@ QStringList testResultLines(const QDate& testDate, const QStringList& vitaminLin
     lines += foodLines;
     lines.append(QString());
     return lines;
+}
+
+VitaminSection readVitaminSection(const QStringList& lines, FirstVitaminLine first) {
+    VitaminSection section;
+    const qsizetype heading = findSectionForReading(lines, VitaminHeading);
+    if (heading < 0)
+        return section;
+    section.headingFound = true;
+    qsizetype at = heading + 2;
+    if (first == FirstVitaminLine::TakenAsItIs && at < lines.size())
+        section.lines.append(lines.at(at++));
+    for (; at < lines.size() && !lines.at(at).isEmpty(); ++at)
+        section.lines.append(lines.at(at));
+    section.closed = at < lines.size();
+    return section;
 }
 
 qsizetype findHeading(const QStringList& lines, const QString& heading) {
@@ -98,11 +97,12 @@ JournalRead readJournal(const QStringList& lines) {
         return read;
     read.testDate = date;
 
-    std::optional<QStringList> vitamins = readVitaminSection(lines);
-    if (!vitamins)
+    VitaminSection vitamins = readVitaminSection(lines, FirstVitaminLine::TakenAsItIs);
+    // A journal's vitamin section must end with an empty line before the end of the file.
+    if (vitamins.headingFound && !vitamins.closed)
         return read;
 
-    read.vitamins = std::move(*vitamins);
+    read.vitamins = std::move(vitamins.lines);
     read.foods = readFoodSection(lines);
     read.ok = true;
     return read;

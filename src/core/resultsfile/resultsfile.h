@@ -27,7 +27,18 @@ struct JournalRead {
     QList<FoodEntry> foods;
 };
 
+// The vitamin section of a results file as a reader found it.
+struct VitaminSection {
+    bool headingFound = false; // the heading stands on line 1 or later
+    QStringList lines;         // the vitamin lines in file order
+    bool closed = false;       // an empty line ended the section before the end of the file
+};
+
 namespace ResultsFile {
+
+// How the line two below the vitamin heading is read: a journal takes it whatever it holds, a
+// comparison lets an empty one end the section.
+enum class FirstVitaminLine { TakenAsItIs, MayEndTheSection };
 
 inline const QString ResultHeaderPrefix = QStringLiteral("Результаты тестирования ");
 inline const QString VitaminHeading = QStringLiteral("Выявлен авитаминоз:");
@@ -42,6 +53,9 @@ QStringList testResultLines(const QDate& testDate, const QStringList& vitaminLin
 
 // Position of the first line equal to heading, letter case ignored; -1 when there is none.
 qsizetype findHeading(const QStringList& lines, const QString& heading);
+
+// The vitamin lines from the second line below the heading up to the first empty line.
+VitaminSection readVitaminSection(const QStringList& lines, FirstVitaminLine first);
 
 // Reads the test date, the vitamin section and the food section of a journal's lines.
 JournalRead readJournal(const QStringList& lines);

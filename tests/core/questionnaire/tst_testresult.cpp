@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The detected vitamins of a test and the alphabetical union of their food sources.
-#include "questionnaire/testresult.h"
+#include "questionnaire/questionnaire.h"
 
 #include "example.h"
 #include "knowledge/sources.h"

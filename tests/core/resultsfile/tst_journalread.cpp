@@ -37,6 +37,8 @@ private slots:
     void headerDateText();
     void findHeading_data();
     void findHeading();
+    void vitaminSection_data();
+    void vitaminSection();
     void foodLine_data();
     void foodLine();
     void journal_data();
@@ -95,6 +97,53 @@ void TestJournalRead::findHeading() {
     QFETCH(QStringList, lines);
     QFETCH(qsizetype, position);
     QCOMPARE(ResultsFile::findHeading(lines, ResultsFile::FoodHeading), position);
+}
+
+void TestJournalRead::vitaminSection_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("firstTakenAsItIs");
+    QTest::addColumn<bool>("headingFound");
+    QTest::addColumn<QStringList>("vitamins");
+    QTest::addColumn<bool>("closed");
+
+    const QStringList written = lines({"h", "", "Выявлен авитаминоз:", "", "Е", "В12", "", ""});
+    const QStringList firstEmpty = lines({"h", "", "выявлен авитаминоз:", "", "", "Е", "В12", ""});
+    const QStringList unended = lines({"h", "", "Выявлен авитаминоз:", "", "Е", "В12"});
+    const QStringList headingLast = lines({"h", "Выявлен авитаминоз:"});
+    const QStringList onLineZero = lines({"Выявлен авитаминоз:", "", "Е", ""});
+    for (bool journal : {true, false}) {
+        const char* reader = journal ? "journal" : "comparison";
+        QTest::addRow("%s: as written", reader)
+            << written << journal << true << lines({"Е", "В12"}) << true;
+        QTest::addRow("%s: no empty line before the end of the file", reader)
+            << unended << journal << true << lines({"Е", "В12"}) << false;
+        QTest::addRow("%s: heading on the last line", reader)
+            << headingLast << journal << true << QStringList{} << false;
+        QTest::addRow("%s: heading on line 0 is no heading", reader)
+            << onLineZero << journal << false << QStringList{} << false;
+        QTest::addRow("%s: no heading", reader)
+            << lines({"h", "", "Е", ""}) << journal << false << QStringList{} << false;
+    }
+    // Only the two readers differ on an empty first line.
+    QTest::newRow("journal: empty first line taken")
+        << firstEmpty << true << true << lines({"", "Е", "В12"}) << true;
+    QTest::newRow("comparison: empty first line ends the section")
+        << firstEmpty << false << true << QStringList{} << true;
+}
+
+void TestJournalRead::vitaminSection() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, firstTakenAsItIs);
+    QFETCH(bool, headingFound);
+    QFETCH(QStringList, vitamins);
+    QFETCH(bool, closed);
+
+    const VitaminSection section = ResultsFile::readVitaminSection(
+        lines, firstTakenAsItIs ? ResultsFile::FirstVitaminLine::TakenAsItIs
+                                : ResultsFile::FirstVitaminLine::MayEndTheSection);
+    QCOMPARE(section.headingFound, headingFound);
+    QCOMPARE(section.lines, vitamins);
+    QCOMPARE(section.closed, closed);
 }
 
 void TestJournalRead::foodLine_data() {

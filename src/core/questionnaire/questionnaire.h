@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The symptom test as a document: its stage, the scores of the ticks, the result and its file.
+#pragma once
+
+#include "knowledge/scorevector.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+// What a confirmed test shows: the detected vitamins and the foods that supply them.
+struct TestResult {
+    QStringList vitamins; // display names in Knowledge::ResultOrder
+    QStringList foods;    // the union of their sources, alphabetical, each once
+
+    bool operator==(const TestResult&) const = default;
+};
+
+// One run of the test, from "Начать тест" to a confirmed result. The ticks themselves stay with
+// the check list; each step that needs them is handed the flags, one per symptom index.
+class Questionnaire : public QObject {
+    Q_OBJECT
+public:
+    // Idle until the first start; Ticking while the user ticks; Narrowed once the unticked
+    // symptoms are set aside; ResultShown after a confirmation that detected something.
+    enum class Stage { Idle, Ticking, Narrowed, ResultShown };
+    Q_ENUM(Stage)
+
+    explicit Questionnaire(QObject* parent = nullptr);
+
+    Stage stage() const { return m_stage; }
+    // The counters of the last scoring.
+    const ScoreVector& scores() const { return m_scores; }
+    // The result of the confirmation; empty in every other stage.
+    const TestResult& result() const { return m_result; }
+
+    // Begins a new test from any stage, also from Ticking.
+    void start();
+    // From Ticking: scores the ticks and moves on to Narrowed when some vitamin is detected.
+    void narrow(const QList<bool>& ticked);
+    // From Narrowed: scores the ticks again (some may have been taken back), builds the result
+    // and moves on to ResultShown when some vitamin is detected.
+    void confirm(const QList<bool>& ticked);
+
+    // The lines of the results file of the result for a test on testDate.
+    QStringList resultFileLines(const QDate& testDate) const;
+
+    // The detected vitamins of the scores in report order and the alphabetical union of their
+    // food sources.
+    static TestResult buildResult(const ScoreVector& scores);
+
+signals:
+    void stageChanged(Questionnaire::Stage stage);
+    // A scoring at narrow() or confirm() found no vitamin above its threshold; the stage stays.
+    void nothingDetected();
+
+private:
+    // Scores the ticks; false, after announcing it, when nothing is detected.
+    bool scoreDetectsSomething(const QList<bool>& ticked);
+    void enter(Stage stage);
+
+    Stage m_stage = Stage::Idle;
+    ScoreVector m_scores;
+    TestResult m_result;
+};

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The test run as a document: its stages, what it detects from the ticks, and its file lines.
+#include "questionnaire/questionnaire.h"
+
+#include "example.h"
+#include "knowledge/symptoms.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using Stage = Questionnaire::Stage;
+
+// Symptom indices of the check list.
+constexpr int MuscularDystrophy = 35; // E +1
+constexpr int Anaemia = 34;           // E +1, H +1
+constexpr int PaleSkin = 5;           // H +1
+constexpr int Depression = 16;        // B12, H, B5, B1, C, PP +1 each
+constexpr int Ulcer = 95;             // B12 +5
+
+QList<bool> ticks(const QList<int>& indices) {
+    QList<bool> flags(Knowledge::SymptomCount, false);
+    for (int index : indices)
+        flags[index] = true;
+    return flags;
+}
+
+enum class Action { Start, Narrow, Confirm };
+
+struct Step {
+    Action action;
+    QList<int> ticked;
+};
+
+void run(Questionnaire& questionnaire, const Step& step) {
+    switch (step.action) {
+    case Action::Start:
+        questionnaire.start();
+        break;
+    case Action::Narrow:
+        questionnaire.narrow(ticks(step.ticked));
+        break;
+    case Action::Confirm:
+        questionnaire.confirm(ticks(step.ticked));
+        break;
+    }
+}
+
+const QStringList B12Foods{QStringLiteral("капуста морская"), QStringLiteral("молочные продукты"),
+                           QStringLiteral("пивные дрожжи"), QStringLiteral("рыба")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestQuestionnaire : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stages_data();
+    void stages();
+    void result_data();
+    void result();
+    void resultFileLines_data();
+    void resultFileLines();
+};
+
+void TestQuestionnaire::stages_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QList<Stage>>("announced");
+    QTest::addColumn<int>("nothingDetected");
+
+    const Step start{Action::Start, {}};
+    QTest::newRow("a new document is idle") << QList<Step>{} << QList<Stage>{} << 0;
+    QTest::newRow("start") << QList<Step>{start} << QList<Stage>{Stage::Ticking} << 0;
+    QTest::newRow("start twice announces both")
+        << QList<Step>{start, start} << QList<Stage>{Stage::Ticking, Stage::Ticking} << 0;
+    QTest::newRow("narrow with nothing ticked stays ticking")
+        << QList<Step>{start, {Action::Narrow, {}}} << QList<Stage>{Stage::Ticking} << 1;
+    QTest::newRow("narrow with only depression stays ticking")
+        << QList<Step>{start, {Action::Narrow, {Depression}}} << QList<Stage>{Stage::Ticking} << 1;
+    QTest::newRow("narrow with the ulcer") << QList<Step>{start, {Action::Narrow, {Ulcer}}}
+                                           << QList<Stage>{Stage::Ticking, Stage::Narrowed} << 0;
+    QTest::newRow("confirm after every tick was taken back stays narrowed")
+        << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Confirm, {}}}
+        << QList<Stage>{Stage::Ticking, Stage::Narrowed} << 1;
+    QTest::newRow("confirm") << QList<Step>{start,
+                                            {Action::Narrow, {Ulcer}},
+                                            {Action::Confirm, {Ulcer}}}
+                             << QList<Stage>{Stage::Ticking, Stage::Narrowed, Stage::ResultShown}
+                             << 0;
+    QTest::newRow("start after a result")
+        << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Confirm, {Ulcer}}, start}
+        << QList<Stage>{Stage::Ticking, Stage::Narrowed, Stage::ResultShown, Stage::Ticking} << 0;
+    QTest::newRow("narrow before a start does nothing")
+        << QList<Step>{{Action::Narrow, {Ulcer}}} << QList<Stage>{} << 0;
+    QTest::newRow("confirm without narrowing does nothing")
+        << QList<Step>{start, {Action::Confirm, {Ulcer}}} << QList<Stage>{Stage::Ticking} << 0;
+    QTest::newRow("narrow twice does nothing the second time")
+        << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Narrow, {}}}
+        << QList<Stage>{Stage::Ticking, Stage::Narrowed} << 0;
+}
+
+void TestQuestionnaire::stages() {
+    QFETCH(QList<Step>, steps);
+    QFETCH(QList<Stage>, announced);
+    QFETCH(int, nothingDetected);
+
+    Questionnaire questionnaire;
+    QSignalSpy stageSpy(&questionnaire, &Questionnaire::stageChanged);
+    QSignalSpy nothingSpy(&questionnaire, &Questionnaire::nothingDetected);
+    for (const Step& step : steps)
+        run(questionnaire, step);
+
+    QList<Stage> seen;
+    for (const QList<QVariant>& arguments : stageSpy)
+        seen.append(arguments.at(0).value<Stage>());
+    QCOMPARE(seen, announced);
+    QCOMPARE(questionnaire.stage(), announced.isEmpty() ? Stage::Idle : announced.last());
+    QCOMPARE(nothingSpy.count(), nothingDetected);
+    // Only a confirmation that detected something leaves a result.
+    QCOMPARE(questionnaire.result().vitamins.isEmpty(),
+             questionnaire.stage() != Stage::ResultShown);
+}
+
+void TestQuestionnaire::result_data() {
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QStringList>("vitamins");
+    QTest::addColumn<QStringList>("foods");
+
+    QTest::newRow("the ulcer alone is B12")
+        << QList<int>{Ulcer} << QStringList{Example::VitaminB12} << B12Foods;
+    QTest::newRow("E and B12 of the example")
+        << QList<int>{Ulcer, MuscularDystrophy} << Example::Vitamins << Example::Foods;
+    QTest::newRow("B12, B9 and D share fish and dairy once")
+        << QList<int>{0, 31, 62, 64, 45, 69, Ulcer}
+        << QStringList{Example::VitaminB12, QStringLiteral("B9 (фолиевая кислота)"),
+                       QStringLiteral("D (кальциферол)")}
+        << Example::B12B9DFoods;
+    QTest::newRow("anaemia with pale skin reports H after E")
+        << QList<int>{PaleSkin, Anaemia}
+        << QStringList{Example::VitaminE, QStringLiteral("Н (биотин)")}
+        << QStringList{QStringLiteral("арахис"),
+                       QStringLiteral("бобовые"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("растительные масла"),
+                       QStringLiteral("томаты"),
+                       QStringLiteral("шиповник"),
+                       QStringLiteral("шпинат")};
+    QTest::newRow("anaemia alone is E without H")
+        << QList<int>{Anaemia} << QStringList{Example::VitaminE}
+        << QStringList{QStringLiteral("арахис"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("растительные масла"),
+                       QStringLiteral("шиповник")};
+}
+
+void TestQuestionnaire::result() {
+    QFETCH(QList<int>, ticked);
+    QFETCH(QStringList, vitamins);
+    QFETCH(QStringList, foods);
+
+    Questionnaire questionnaire;
+    questionnaire.start();
+    questionnaire.narrow(ticks(ticked));
+    QCOMPARE(questionnaire.stage(), Stage::Narrowed);
+    questionnaire.confirm(ticks(ticked));
+    QCOMPARE(questionnaire.stage(), Stage::ResultShown);
+    QCOMPARE(questionnaire.result().vitamins, vitamins);
+    QCOMPARE(questionnaire.result().foods, foods);
+    QCOMPARE(questionnaire.scores(), Knowledge::countSymptoms(ticks(ticked)));
+}
+
+void TestQuestionnaire::resultFileLines_data() {
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QDate>("testDate");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString header = QStringLiteral("Выявлен авитаминоз:");
+    const QString sources = QStringLiteral("Источники:");
+    QTest::newRow("the example on 05.03.2012")
+        << QList<int>{MuscularDystrophy, Ulcer} << QDate(2012, 3, 5)
+        << QStringList{QStringLiteral("Результаты тестирования 05.03.2012"),
+                       QString(),
+                       header,
+                       QString(),
+                       QStringLiteral("Е (токоферол)"),
+                       QStringLiteral("В12 (цианокобаламин)"),
+                       QString(),
+                       QString(),
+                       sources,
+                       QString(),
+                       QStringLiteral("арахис"),
+                       QStringLiteral("зеленые овощи"),
+                       QStringLiteral("капуста морская"),
+                       QStringLiteral("миндаль"),
+                       QStringLiteral("молочные продукты"),
+                       QStringLiteral("овес"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("растительные масла"),
+                       QStringLiteral("рыба"),
+                       QStringLiteral("шиповник"),
+                       QString()};
+    QTest::newRow("B12 alone on 31.12.2024")
+        << QList<int>{Ulcer} << QDate(2024, 12, 31)
+        << QStringList{QStringLiteral("Результаты тестирования 31.12.2024"),
+                       QString(),
+                       header,
+                       QString(),
+                       QStringLiteral("В12 (цианокобаламин)"),
+                       QString(),
+                       QString(),
+                       sources,
+                       QString(),
+                       QStringLiteral("капуста морская"),
+                       QStringLiteral("молочные продукты"),
+                       QStringLiteral("пивные дрожжи"),
+                       QStringLiteral("рыба"),
+                       QString()};
+}
+
+void TestQuestionnaire::resultFileLines() {
+    QFETCH(QList<int>, ticked);
+    QFETCH(QDate, testDate);
+    QFETCH(QStringList, lines);
+
+    Questionnaire questionnaire;
+    questionnaire.start();
+    questionnaire.narrow(ticks(ticked));
+    questionnaire.confirm(ticks(ticked));
+    QCOMPARE(questionnaire.resultFileLines(testDate), lines);
+}
+
+QTEST_GUILESS_MAIN(TestQuestionnaire)
+#include "tst_questionnaire.moc"
