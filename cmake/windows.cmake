@@ -10,7 +10,7 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_HOST_WIN32)
     list(TRANSFORM wine_path_dirs PREPEND "Z:")
     list(JOIN wine_path_dirs ";" VELUNAR_WINEPATH)
     string(REPLACE "/" "\\" VELUNAR_WINEPATH "${VELUNAR_WINEPATH}")
-    set(VELUNAR_WINE_FONTDIR "Z:\\usr\\share\\fonts\\truetype\\dejavu")
+    set(VELUNAR_WINE_FONTDIR "Z:\\usr\\share\\fonts\\truetype\\liberation2")
     set(VELUNAR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${CMAKE_BINARY_DIR}/wine-run
                    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

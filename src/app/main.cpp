@@ -4,7 +4,7 @@
 #include "mainwindow.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QStringList>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -17,8 +17,10 @@ int main(int argc, char* argv[]) {
     real.dialogs.setOwner(&window);
     window.show();
     // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
-    // options out of argv by now.
-    if (argc > 1)
-        window.openJournalFile(QFile::decodeName(argv[1]));
+    // options out by now. arguments() rather than argv: on Windows argv is in the 8-bit code page,
+    // where a Cyrillic name arrives as question marks.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        window.openJournalFile(arguments.at(1));
     return app.exec();
 }

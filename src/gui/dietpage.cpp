@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // Columns of the food list after the caption, and of the vitamin list.
@@ -33,6 +35,14 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
     label->setAlignment(Qt::AlignCenter);
     Look::setTextColour(label, Look::Lime);
     return label;
+}
+
+// The file name as the label shows it: what follows the last "\\", "/" or ":", so that a
+// Windows path reads the same on every system.
+QString fileNamePart(const QString& path) {
+    const qsizetype cut = std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'),
+                                    path.lastIndexOf(u':')});
+    return path.mid(cut + 1);
 }
 
 ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& geometry,
@@ -217,7 +227,7 @@ void DietPage::loadDroppedJournal(const QString& path) {
 
 // False when the file could not be read; a file that is no journal still counts as read.
 bool DietPage::loadJournal(const QString& path) {
-    m_fileNameLabel->setText(QFileInfo(path).fileName());
+    m_fileNameLabel->setText(fileNamePart(path));
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
     const FileStore::ReadResult read = m_platform.files.read(path);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -119,7 +120,8 @@ QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1 ||
         !data->urls().first().isLocalFile())
         return {};
-    return data->urls().first().toLocalFile();
+    // As the user knows the path: with backslashes on Windows.
+    return QDir::toNativeSeparators(data->urls().first().toLocalFile());
 }
 
 } // namespace
