@@ -106,6 +106,14 @@ test-windows: windows
 	$(WINDOWS_BUILD)/wine-run
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The installer $(WINDOWS_BUILD)/velunar-<version>-win64-setup.exe and the portable zip beside it;
+# then the installer is tried under Wine: a silent install, the program started under Xvfb with a
+# journal and closed, the remembered journal read from the registry, a silent uninstall.
+package-windows: windows
+	rm -f $(WINDOWS_BUILD)/velunar-*-win64*
+	cd $(WINDOWS_BUILD) && cpack
+	scripts/test-windows-installer $(WINDOWS_BUILD)
+
 # clang-format with the project's .clang-format over every C++ file; format-check only reports.
 format:
 	@scripts/install-deps clang-format

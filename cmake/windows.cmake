@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A build for Windows: the program without a console window, and, when cross-built on Linux, every
 # test run under Wine through the build's wine-run.
+# The program, its DLLs and its plugins all in the installation folder itself, as on Windows.
+set(CMAKE_INSTALL_BINDIR .)
+
 if(CMAKE_CROSSCOMPILING AND NOT CMAKE_HOST_WIN32)
     find_program(WINE_EXECUTABLE wine REQUIRED)
     get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
