@@ -179,7 +179,8 @@ void TestFileDialogs::loadingTellsTheDialogs() {
     TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/журнал.doc");
+    // As the user knows the path, with backslashes on Windows: a dropped file comes so too.
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
     if (way == QLatin1String("N3"))
         platform.setting->write(path);

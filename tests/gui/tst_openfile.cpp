@@ -145,7 +145,8 @@ void TestOpenFile::dropWithUnsavedMarks() {
     QFETCH(QList<int>, pauses);
     TestPlatform platform;
     const QString path = platform.path(JournalName);
-    const QString otherPath = platform.path(QStringLiteral("другой.txt"));
+    // A dropped file comes with backslashes on Windows.
+    const QString otherPath = QDir::toNativeSeparators(platform.path(QStringLiteral("другой.txt")));
     QVERIFY(writeLines(path, exampleResult()));
     QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
     WindowDriver w(platform);

@@ -6,6 +6,7 @@
 #include "platform/qtedges.h"
 
 #include <QQueue>
+#include <QFont>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -104,6 +105,16 @@ public:
 
 // Everything a window needs, living in a temporary folder of its own.
 struct TestPlatform {
+    TestPlatform() {
+#ifdef Q_OS_WIN
+        // Windows' offscreen platform knows only the fonts of its font folder and substitutes
+        // none; the Liberation fonts there have the metrics of the fonts the windows ask for.
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
+    }
+
     QTemporaryDir dir;
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
