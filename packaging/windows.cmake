@@ -64,8 +64,9 @@ set(CPACK_NSIS_MUI_UNIICON ${VELUNAR_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT ${VELUNAR_WEBSITE})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MODIFY_PATH OFF)
-# Cyrillic names in the installer, its shortcuts and "Programs and Features".
-set(CPACK_NSIS_DEFINES "Unicode true")
+# A 64-bit installer for the 64-bit program, Unicode for the Cyrillic names in the installer, its
+# shortcuts and "Programs and Features".
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The installer is named apart from the zip.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows/cpack-config.cmake)
 include(CPack)
