@@ -40,8 +40,8 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
 // The file name as the label shows it: what follows the last "\\", "/" or ":", so that a
 // Windows path reads the same on every system.
 QString fileNamePart(const QString& path) {
-    const qsizetype cut = std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'),
-                                    path.lastIndexOf(u':')});
+    const qsizetype cut =
+        std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'), path.lastIndexOf(u':')});
     return path.mid(cut + 1);
 }
 

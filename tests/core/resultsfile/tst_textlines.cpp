@@ -73,15 +73,17 @@ void TestTextLines::encode_data() {
     QTest::newRow("Cyrillic in Windows-1251")
         << QStringList{QStringLiteral("Е (токоферол)")}
         << QByteArray("\xc5 (\xf2\xee\xea\xee\xf4\xe5\xf0\xee\xeb)\r\n");
-    QTest::newRow("U+0098 is the byte 0x98") << QStringList{QString(QChar(0x98))}
-                                              << QByteArray("\x98\r\n");
+    QTest::newRow("U+0098 is the byte 0x98")
+        << QStringList{QString(QChar(0x98))} << QByteArray("\x98\r\n");
     QTest::newRow("euro, quotes, dash, numero and yo")
         << QStringList{QStringLiteral("€„“”–—№Ёё")}
         << QByteArray("\x88\x84\x93\x94\x96\x97\xb9\xa8\xb8\r\n");
     QTest::newRow("characters the code page lacks become SUB")
         << QStringList{QStringLiteral("ä中") + QChar(0x81)} << QByteArray("\x1a\x1a\x1a\r\n");
     QTest::newRow("a character beyond 16 bits is one SUB")
-        << QStringList{QStringLiteral("a\U0001F600b")} << QByteArray("a\x1a" "b\r\n");
+        << QStringList{QStringLiteral("a\U0001F600b")}
+        << QByteArray("a\x1a"
+                      "b\r\n");
     QTest::newRow("a lone surrogate is one SUB")
         << QStringList{QString(QChar(0xd800)) + u'x'} << QByteArray("\x1ax\r\n");
 }

@@ -5,8 +5,8 @@
 #include "platform/edges.h"
 #include "platform/qtedges.h"
 
-#include <QQueue>
 #include <QFont>
+#include <QQueue>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -111,7 +111,8 @@ struct TestPlatform {
         // none; the Liberation fonts there have the metrics of the fonts the windows ask for.
         QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                                   QStringLiteral("Liberation Serif"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
 #endif
     }
 
@@ -126,8 +127,12 @@ struct TestPlatform {
     RecordingWeb web;
     RecordingPause pause;
 
-    Platform platform() { return {messages, dialogs, clock, *setting, files, web, pause}; }
-    QString path(const QString& name) const { return dir.filePath(name); }
+    Platform platform() {
+        return {messages, dialogs, clock, *setting, files, web, pause};
+    }
+    QString path(const QString& name) const {
+        return dir.filePath(name);
+    }
 
     // Checks that every scripted answer was used.
     bool allAnswersUsed() const {
