@@ -94,9 +94,9 @@ icon-pixels: configure
 # Windows that scripts/windows-qt unpacks into ~/.cache/velunar.
 windows:
 	@scripts/install-deps --windows
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	qt=$$(scripts/windows-qt) && cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
 		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.toolchain.cmake \
-		-DCMAKE_PREFIX_PATH="$$(scripts/windows-qt)" -DQT_HOST_PATH=/usr \
+		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
 		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
 		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
