@@ -7,7 +7,6 @@
 #include "texts.h"
 #include "widgets/reportlist.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +36,7 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
     return label;
 }
 
-// The file name as the label shows it: what follows the last "\\", "/" or ":", so that a
+// The file name as the label shows it: what follows the last "\", "/" or ":", so that a
 // Windows path reads the same on every system.
 QString fileNamePart(const QString& path) {
     const qsizetype cut =

@@ -243,7 +243,7 @@ void TestOpenFile::fileNameOfAnyPath_data() {
     QTest::newRow("Linux path") << QStringLiteral("/home/мария/журнал.doc");
 }
 
-// The label shows the name after the last "\\", "/" or ":" whatever the system, and the path
+// The label shows the name after the last "\", "/" or ":" whatever the system, and the path
 // stays whole in the message.
 void TestOpenFile::fileNameOfAnyPath() {
     QFETCH(QString, path);
