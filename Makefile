@@ -7,9 +7,10 @@ SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
+WINDOWS_BUILD ?= build-windows
 
 .PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
-	screenshots icon-pixels clean
+	screenshots icon-pixels windows test-windows package-windows clean
 
 deps:
 	@scripts/install-deps
@@ -88,6 +89,30 @@ icon-pixels: configure
 	cmake --build $(BUILD) --target velunar_icon_pixels -j $(JOBS)
 	$(BUILD)/tools/velunar_icon_pixels src/gui/resources/velunar48.png \
 		src/gui/resources/velunar48.rgba
+
+# The program and every test suite cross-built for 64-bit Windows with MinGW-w64 and the Qt for
+# Windows that scripts/windows-qt unpacks into ~/.cache/velunar.
+windows:
+	@scripts/install-deps --windows
+	qt=$$(scripts/windows-qt) && cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.toolchain.cmake \
+		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# Every suite of that build under Wine, in a Wine prefix of its own in $(WINDOWS_BUILD)/wine.
+test-windows: windows
+	$(WINDOWS_BUILD)/wine-run
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The installer $(WINDOWS_BUILD)/velunar-<version>-win64-setup.exe and the portable zip beside it;
+# then the installer is tried under Wine: a silent install, the program started under Xvfb with a
+# journal and closed, the remembered journal read from the registry, a silent uninstall.
+package-windows: windows
+	rm -f $(WINDOWS_BUILD)/velunar-*-win64*
+	cd $(WINDOWS_BUILD) && cpack
+	scripts/test-windows-installer $(WINDOWS_BUILD)
 
 # clang-format with the project's .clang-format over every C++ file; format-check only reports.
 format:

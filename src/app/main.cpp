@@ -23,7 +23,8 @@ int main(int argc, char* argv[]) {
     setUpApplication(qtTranslator);
 
     // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
-    // options out of the arguments by now.
+    // options out of the arguments by now. arguments() rather than argv: on Windows argv is in the
+    // 8-bit code page, where a Cyrillic name arrives as question marks.
     const QStringList arguments = QCoreApplication::arguments();
     const QString file = arguments.size() > 1 ? arguments.at(1) : QString();
 

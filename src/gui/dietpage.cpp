@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // Columns of the food list after the caption, and of the vitamin list.
@@ -35,6 +37,14 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
     label->setAlignment(Qt::AlignCenter);
     Look::setTextColour(label, Look::Lime);
     return label;
+}
+
+// The file name as the label shows it: what follows the last "\", "/" or ":", so that a
+// Windows path reads the same on every system.
+QString fileNamePart(const QString& path) {
+    const qsizetype cut =
+        std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'), path.lastIndexOf(u':')});
+    return path.mid(cut + 1);
 }
 
 ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& geometry,
@@ -251,7 +261,7 @@ void DietPage::loadDroppedJournal(const QString& path) {
 bool DietPage::loadJournal(const QString& path) {
     const QString previousPath = m_journalPath;
     m_journalPath = path;
-    m_fileNameLabel->setText(QFileInfo(path).fileName());
+    m_fileNameLabel->setText(fileNamePart(path));
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
     const FileStore::ReadResult read = m_platform.files.read(path);
@@ -402,7 +412,7 @@ bool DietPage::offerToSaveElsewhere(const QString& failure) {
         return offerToSaveElsewhere(Texts::writeFailedMessage(*path, error));
     m_platform.recovery.remove(m_journalPath);
     m_journalPath = *path;
-    m_fileNameLabel->setText(QFileInfo(*path).fileName());
+    m_fileNameLabel->setText(fileNamePart(*path));
     finishSave();
     watchJournal();
     rememberJournal();

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLayout>
@@ -164,7 +165,8 @@ QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1 ||
         !data->urls().first().isLocalFile())
         return {};
-    return data->urls().first().toLocalFile();
+    // As the user knows the path: with backslashes on Windows.
+    return QDir::toNativeSeparators(data->urls().first().toLocalFile());
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include <QSettings>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace Fixtures;
 using namespace Shown;
 
@@ -189,9 +193,14 @@ void TestBadInput::load_data() {
         << QStringList{"арахис|1|31.02.2012", "рыба|0|"} << b12 << true;
     QTest::newRow("a folder") << int(Entry::Folder) << QByteArray() << readError
                               << Texts::IsFolderReason << none << none << none << false;
-    QTest::newRow("a missing file")
-        << int(Entry::Missing) << QByteArray() << readError
-        << QStringLiteral("No such file or directory") << none << none << none << false;
+    // The reason is the system's own text for the error.
+#ifdef Q_OS_WIN
+    const QString missingReason = qt_error_string(ERROR_FILE_NOT_FOUND);
+#else
+    const QString missingReason = QStringLiteral("No such file or directory");
+#endif
+    QTest::newRow("a missing file") << int(Entry::Missing) << QByteArray() << readError
+                                    << missingReason << none << none << none << false;
     QTest::newRow("a file that cannot be read")
         << int(Entry::Unreadable) << exampleBytes() << readError
         << QStringLiteral("Permission denied") << none << none << none << false;

@@ -67,15 +67,25 @@ private slots:
 void TestFileDialogs::startInDocuments_data() {
     QTest::addColumn<QString>("userDirs");
     QTest::addColumn<QString>("documents");
+#ifdef Q_OS_WIN
+    // The shell knows the Documents folder; no variable of the test's own can move it.
+    QTest::newRow("the shell's Documents folder") << QString() << QString();
+#else
     QTest::newRow("a home without a list of its folders")
         << QString() << QStringLiteral("Documents");
     QTest::newRow("a Russian desktop")
         << QStringLiteral("XDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n") << QStringLiteral("Документы");
+#endif
 }
 
 void TestFileDialogs::startInDocuments() {
     QFETCH(QString, userDirs);
     QFETCH(QString, documents);
+#ifdef Q_OS_WIN
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!folder.isEmpty());
+    QVERIFY(QDir().mkpath(folder));
+#else
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString folder = home.filePath(documents);
@@ -87,6 +97,7 @@ void TestFileDialogs::startInDocuments() {
     }
     const HomeFolder user(home.path());
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), folder);
+#endif
 
     QtFileDialogs dialogs;
     QCOMPARE(dialogs.folder(), folder);
@@ -168,7 +179,8 @@ void TestFileDialogs::loadingTellsTheDialogs() {
     TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/журнал.doc");
+    // As the user knows the path, with backslashes on Windows: a dropped file comes so too.
+    const QString path = QDir::toNativeSeparators(folder + QStringLiteral("/журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
     if (way == QLatin1String("N3"))
         platform.setting->write(path);

@@ -3,6 +3,7 @@
 // dropped from a file manager.
 #include "windowdriver.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
@@ -56,6 +57,8 @@ private slots:
     void dropWithUnsavedMarks();
     void refusedDrops_data();
     void refusedDrops();
+    void fileNameOfAnyPath_data();
+    void fileNameOfAnyPath();
 };
 
 void TestOpenFile::opensLikeLoadData_data() {
@@ -72,7 +75,8 @@ void TestOpenFile::opensLikeLoadData() {
     QFETCH(QString, way);
     QFETCH(QString, kind);
     TestPlatform platform;
-    const QString path = prepare(platform, kind);
+    // As a Windows user knows the path, with backslashes; on Linux nothing changes.
+    const QString path = QDir::toNativeSeparators(prepare(platform, kind));
     QVERIFY(!path.isEmpty());
 
     WindowDriver chosen(platform);
@@ -141,7 +145,8 @@ void TestOpenFile::dropWithUnsavedMarks() {
     QFETCH(QList<int>, pauses);
     TestPlatform platform;
     const QString path = platform.path(JournalName);
-    const QString otherPath = platform.path(QStringLiteral("другой.txt"));
+    // A dropped file comes with backslashes on Windows.
+    const QString otherPath = QDir::toNativeSeparators(platform.path(QStringLiteral("другой.txt")));
     QVERIFY(writeLines(path, exampleResult()));
     QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
     WindowDriver w(platform);
@@ -226,6 +231,33 @@ void TestOpenFile::refusedDrops() {
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
     QVERIFY(platform.allAnswersUsed());
+}
+
+void TestOpenFile::fileNameOfAnyPath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("drive and backslashes") << QStringLiteral("C:\\Документы\\журнал.doc");
+    QTest::newRow("drive and no folder") << QStringLiteral("D:журнал.doc");
+    QTest::newRow("network share") << QStringLiteral("\\\\сервер\\общая\\журнал.doc");
+    QTest::newRow("forward slashes") << QStringLiteral("C:/Документы/журнал.doc");
+    QTest::newRow("mixed slashes") << QStringLiteral("C:\\Документы/старое\\журнал.doc");
+    QTest::newRow("Linux path") << QStringLiteral("/home/мария/журнал.doc");
+}
+
+// The label shows the name after the last "\", "/" or ":" whatever the system, and the path
+// stays whole in the message.
+void TestOpenFile::fileNameOfAnyPath() {
+    QFETCH(QString, path);
+    TestPlatform platform;
+    WindowDriver w(platform);
+    QVERIFY(w.complete());
+    QVERIFY(w.show());
+    // No such file exists, so the load fails after the label has been set.
+    w.window.openJournalFile(path);
+    QCOMPARE(w.fileNameLabel->text(), JournalName);
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QVERIFY2(platform.messages.errors.constFirst().startsWith(ReadFailedStart + path + u'\n'),
+             qPrintable(platform.messages.errors.constFirst()));
 }
 
 QTEST_MAIN(TestOpenFile)

@@ -15,6 +15,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 using namespace Fixtures;
 using namespace Shown;
@@ -123,20 +126,26 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks_data() {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("reason"); // "%1" stands for the journal's path
 
-    QTest::newRow("read-only journal")
-        << int(Fault::ReadOnly) << QStringLiteral("Permission denied");
-    QTest::newRow("folder removed after loading")
-        << int(Fault::FolderRemoved) << QStringLiteral("No such file or directory");
+    // The reason is the system's own text for the error.
+#ifdef Q_OS_WIN
+    const QString readOnlyReason = qt_error_string(ERROR_ACCESS_DENIED);
+    const QString noFolder = qt_error_string(ERROR_PATH_NOT_FOUND);
+#else
+    const QString readOnlyReason = QStringLiteral("Permission denied");
+    const QString noFolder = QStringLiteral("No such file or directory");
+#endif
+    QTest::newRow("read-only journal") << int(Fault::ReadOnly) << readOnlyReason;
+    QTest::newRow("folder removed after loading") << int(Fault::FolderRemoved) << noFolder;
     QTest::newRow("write fails midway")
         << int(Fault::StoreFailsMidway) << QStringLiteral("No space left on device");
+    // A file size limit is a Linux process limit; Windows has none to set.
+#ifdef Q_OS_LINUX
     QTest::newRow("file size limit reached midway")
         << int(Fault::DiskFullMidway) << QStringLiteral("File too large");
+#endif
 }
 
 void TestSaveFaults::failedSaveKeepsFileAndMarks() {
-#ifndef Q_OS_LINUX
-    QSKIP("the faults are made with Linux file attributes and limits");
-#else
     QFETCH(int, fault);
     QFETCH(QString, reason);
     TestPlatform platform;
@@ -156,16 +165,21 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     const QStringList markedRows = w.foodRows();
     QCOMPARE(markedRows.first(), QStringLiteral("арахис|1|05.03.2012"));
 
+#ifdef Q_OS_LINUX
     std::unique_ptr<Immutable> readOnly;
     std::unique_ptr<SizeLimit> limit;
+#endif
     switch (Fault(fault)) {
     case Fault::ReadOnly:
+        // On Windows this sets the read-only attribute, which binds administrators too.
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+#ifdef Q_OS_LINUX
         if (::geteuid() == 0) {
             readOnly = std::make_unique<Immutable>(path);
             if (!readOnly->set())
                 QSKIP("this file system cannot make a file read-only for root");
         }
+#endif
         break;
     case Fault::FolderRemoved:
         QVERIFY(QDir(folder).removeRecursively());
@@ -174,8 +188,10 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
         files.failing = true;
         break;
     case Fault::DiskFullMidway:
+#ifdef Q_OS_LINUX
         limit = std::make_unique<SizeLimit>(oldBytes.size() / 2);
         QVERIFY(limit->active());
+#endif
         break;
     }
     const auto disk = snapshot(platform.dir.path());
@@ -183,8 +199,10 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     // The failure offers another file; here the user declines.
     platform.messages.answers.enqueue(false);
     w.click(w.saveButton);
+#ifdef Q_OS_LINUX
     limit.reset();
     readOnly.reset();
+#endif
     files.failing = false;
 
     const QString shownReason = reason.contains(u"%1") ? reason.arg(path) : reason;
@@ -214,7 +232,6 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     w.load(path);
     QCOMPARE(w.foodRows(), markedRows);
     QVERIFY(platform.allAnswersUsed());
-#endif
 }
 
 QTEST_MAIN(TestSaveFaults)

@@ -138,7 +138,8 @@ void QtFileDialogs::useFolderOf(const QString& path) {
 std::optional<QString> QtFileDialogs::run(QFileDialog* dialog) {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    const QString path = dialog->selectedFiles().constFirst();
+    // Qt's dialogs give forward slashes; the path is shown and remembered as the user knows it.
+    const QString path = QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
     useFolderOf(path);
     dialog->selectFile(QFileInfo(path).fileName());
     return path;

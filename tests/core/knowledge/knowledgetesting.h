@@ -3,11 +3,11 @@
 #pragma once
 
 #include "knowledge/scorevector.h"
+#include "systemcodepage.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMetaType>
-#include <QStringEncoder>
 #include <QTest>
 
 #include <initializer_list>
@@ -44,11 +44,7 @@ inline ScoreVector scoresOf(std::initializer_list<std::pair<VitaminId, int>> cou
 
 // The bytes a text takes in results files.
 inline QByteArray windows1251(const QString& text) {
-    QStringEncoder encoder("windows-1251");
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return {};
-    return bytes;
+    return SystemCodePage::encode(text).value_or(QByteArray());
 }
 
 inline bool isCyrillicLetter(QChar c) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting Windows-1251 bytes into lines and writing lines back as bytes.
 #include "resultsfile/textlines.h"
+#include "systemcodepage.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@ private slots:
     void encode_data();
     void encode();
     void everyByteRoundTrips();
+    void everyByteAsTheSystemDecodesIt();
+    void everyCharacterAsTheSystemEncodesIt();
     void fileLinesRoundTrip_data();
     void fileLinesRoundTrip();
 };
@@ -70,6 +73,19 @@ void TestTextLines::encode_data() {
     QTest::newRow("Cyrillic in Windows-1251")
         << QStringList{QStringLiteral("Е (токоферол)")}
         << QByteArray("\xc5 (\xf2\xee\xea\xee\xf4\xe5\xf0\xee\xeb)\r\n");
+    QTest::newRow("U+0098 is the byte 0x98")
+        << QStringList{QString(QChar(0x98))} << QByteArray("\x98\r\n");
+    QTest::newRow("euro, quotes, dash, numero and yo")
+        << QStringList{QStringLiteral("€„“”–—№Ёё")}
+        << QByteArray("\x88\x84\x93\x94\x96\x97\xb9\xa8\xb8\r\n");
+    QTest::newRow("characters the code page lacks become SUB")
+        << QStringList{QStringLiteral("ä中") + QChar(0x81)} << QByteArray("\x1a\x1a\x1a\r\n");
+    QTest::newRow("a character beyond 16 bits is one SUB")
+        << QStringList{QStringLiteral("a\U0001F600b")}
+        << QByteArray("a\x1a"
+                      "b\r\n");
+    QTest::newRow("a lone surrogate is one SUB")
+        << QStringList{QString(QChar(0xd800)) + u'x'} << QByteArray("\x1ax\r\n");
 }
 
 void TestTextLines::encode() {
@@ -88,6 +104,39 @@ void TestTextLines::everyByteRoundTrips() {
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines.first().size(), bytes.size());
     QCOMPARE(ResultsFile::encodeLines(lines), bytes + "\r\n");
+}
+
+// The table against the system's own converter; where the system has none, only the round trip
+// above is left to check.
+void TestTextLines::everyByteAsTheSystemDecodesIt() {
+    QByteArray bytes;
+    for (int value = 0; value <= 255; ++value)
+        bytes.append(char(value));
+    const std::optional<QString> expected = SystemCodePage::decode(bytes);
+    if (!expected)
+        QSKIP("this system has no Windows-1251 converter of its own");
+    const QString decoded = ResultsFile::decodeText(bytes);
+    QCOMPARE(decoded.size(), 256);
+    for (int value = 0; value <= 255; ++value) {
+        const QByteArray row = "byte 0x" + QByteArray::number(value, 16);
+        QVERIFY2(decoded.at(value) == expected->at(value), row.constData());
+    }
+}
+
+void TestTextLines::everyCharacterAsTheSystemEncodesIt() {
+    QByteArray bytes;
+    for (int value = 0; value <= 255; ++value)
+        bytes.append(char(value));
+    const QString characters = ResultsFile::decodeText(bytes);
+    for (int value = 0; value <= 255; ++value) {
+        const QString character = characters.at(value);
+        const QByteArray row = "U+" + QByteArray::number(character.at(0).unicode(), 16);
+        QVERIFY2(ResultsFile::encodeText(character) == QByteArray(1, char(value)), row.constData());
+        // The system may lack the character of 0x98, which this table keeps on purpose.
+        const std::optional<QByteArray> expected = SystemCodePage::encode(character);
+        if (expected)
+            QVERIFY2(*expected == QByteArray(1, char(value)), row.constData());
+    }
 }
 
 void TestTextLines::fileLinesRoundTrip_data() {

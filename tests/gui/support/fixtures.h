@@ -4,6 +4,7 @@
 
 #include "example.h"
 #include "resultsfile/textlines.h"
+#include "systemcodepage.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QHash>
 #include <QMap>
-#include <QStringEncoder>
 #include <QStringList>
 
 namespace Fixtures {
@@ -80,10 +80,9 @@ inline QStringList exampleJournal(const QHash<QString, QStringList>& marks = {})
 // The bytes a results file must have on disk: Windows-1251, every line ended by CR LF. Encoded
 // here rather than by the program, so that the program's own encoding is checked against it.
 inline QByteArray fileBytes(const QStringList& lines) {
-    QStringEncoder encoder("windows-1251");
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += QByteArray(encoder.encode(line)) + "\r\n";
+        bytes += SystemCodePage::encode(line).value_or(QByteArray("?unencodable?")) + "\r\n";
     return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/qtedges.h"
 #include "platform/recoverystore.h"
 
+#include <QFont>
 #include <QQueue>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -134,6 +135,17 @@ public:
 
 // Everything a window needs, living in a temporary folder of its own.
 struct TestPlatform {
+    TestPlatform() {
+#ifdef Q_OS_WIN
+        // Windows' offscreen platform knows only the fonts of its font folder and substitutes
+        // none; the Liberation fonts there have the metrics of the fonts the windows ask for.
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+#endif
+    }
+
     QTemporaryDir dir;
     ScriptedMessages messages;
     ScriptedDialogs dialogs;
@@ -146,12 +158,16 @@ struct TestPlatform {
     ScriptedFileWatch watch;
     FolderRecoveryStore recovery{dir.filePath(QStringLiteral("unsaved"))};
 
-    Platform platform() { return withFiles(files); }
+    Platform platform() {
+        return withFiles(files);
+    }
     // The same edges with files read and written through another store.
     Platform withFiles(FileStore& store) {
         return {messages, dialogs, clock, *setting, store, web, pause, watch, recovery};
     }
-    QString path(const QString& name) const { return dir.filePath(name); }
+    QString path(const QString& name) const {
+        return dir.filePath(name);
+    }
 
     // Checks that every scripted answer was used.
     bool allAnswersUsed() const {
