@@ -188,9 +188,11 @@ void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&russian);
     TestPlatform platform;
-    // 246 bytes of name and ".doc": 250 bytes in UTF-8.
+    // 246 bytes of name and ".doc": 250 bytes in UTF-8, where the file system allows 255.
     const QString name = QString(123, QChar(0x0436)) + QStringLiteral(".doc");
+#ifndef Q_OS_WIN
     QCOMPARE(QFile::encodeName(name).size(), 250);
+#endif
     const QString path = platform.path(name);
     QVERIFY(writeLines(path, exampleResult()));
     WindowDriver w(platform);

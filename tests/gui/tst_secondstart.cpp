@@ -120,6 +120,7 @@ bool sendSignal(const QProcess& program, int number) {
 class TestSecondStart : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void secondStartHandsOver();
     void quitSignalRemembersJournal_data();
     void quitSignalRemembersJournal();
@@ -128,6 +129,15 @@ private slots:
     void startBesideHungProgramRunsAlone();
     void settingsFileIsFifo();
 };
+
+// Each start here gets folders of its own through the environment; on Windows the program's lock
+// lies in the user's known local data folder, which no environment variable moves, so the starts
+// would meet the user's own program. The hand-over itself runs there in the singleinstance suite.
+void TestSecondStart::init() {
+#ifdef Q_OS_WIN
+    QSKIP("the program's folders on Windows are the user's known folders");
+#endif
+}
 
 // The second start, given a journal by a path relative to its own folder, ends by itself; the
 // first keeps running and, ended by SIGTERM, remembers that journal: it opened it.

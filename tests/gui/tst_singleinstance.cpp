@@ -48,7 +48,7 @@ std::unique_ptr<QProcess> startHolder(const QString& folder) {
     holder->start(QCoreApplication::applicationFilePath(),
                   {QString::fromLatin1(HoldArgument), folder});
     if (!holder->waitForStarted() || !holder->waitForReadyRead(10000) ||
-        holder->readLine() != "held\n")
+        holder->readLine().trimmed() != "held")
         return nullptr;
     return holder;
 }
@@ -201,6 +201,9 @@ void TestSingleInstance::deadOwnersLockTakenOver() {
 // However long a living program has held the lock, a later start hands over to it instead of
 // taking the lock: an age alone makes no lock stale.
 void TestSingleInstance::livingOwnersLockNeverStale() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps a held lock file closed to others, so its time cannot be set back");
+#endif
     std::unique_ptr<QProcess> holder = startHolder(folder());
     QVERIFY(holder);
     const QString lockPath = folder() + QLatin1Char('/') + SingleInstance::LockName;
@@ -215,7 +218,8 @@ void TestSingleInstance::livingOwnersLockNeverStale() {
     const QString path = QStringLiteral("/home/анна/журнал.txt");
     QCOMPARE(later.start(path, 20000), Start::HandedOver);
     QVERIFY(holder->waitForReadyRead(10000));
-    QCOMPARE(QString::fromUtf8(holder->readLine()), path + QLatin1Char('\n'));
+    // Trimmed: on Windows the line ends in CR LF.
+    QCOMPARE(QString::fromUtf8(holder->readLine().trimmed()), path);
     holder->kill();
     QVERIFY(holder->waitForFinished());
 }
