@@ -5,10 +5,11 @@
 #include <QFileInfo>
 
 DiskFileWatch::DiskFileWatch() {
+    // Any change in the folder may be the journal replaced; the page compares the bytes anyway.
     QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_watcher,
-                     [this](const QString&) { fileChanged(); });
+                     [this](const QString&) { changed(); });
     QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher,
-                     [this](const QString&) { folderChanged(); });
+                     [this](const QString&) { changed(); });
 }
 
 void DiskFileWatch::watch(const QString& path, std::function<void()> changed) {
@@ -29,14 +30,7 @@ void DiskFileWatch::keepWatching() {
         m_watcher.addPath(m_path);
 }
 
-void DiskFileWatch::fileChanged() {
-    keepWatching();
-    if (m_changed)
-        m_changed();
-}
-
-// Any change in the folder may be the journal replaced; the page compares the bytes anyway.
-void DiskFileWatch::folderChanged() {
+void DiskFileWatch::changed() {
     keepWatching();
     if (m_changed)
         m_changed();

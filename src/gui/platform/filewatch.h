@@ -12,8 +12,7 @@ public:
     void watch(const QString& path, std::function<void()> changed) override;
 
 private:
-    void fileChanged();
-    void folderChanged();
+    void changed();
     // Watches the file again once it exists: a file replaced by a rename is a new file.
     void keepWatching();
 

@@ -196,18 +196,8 @@ void TestQuestionnaire::resultFileLines_data() {
                        QString(),
                        QString(),
                        sources,
-                       QString(),
-                       QStringLiteral("арахис"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("капуста морская"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("молочные продукты"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("растительные масла"),
-                       QStringLiteral("рыба"),
-                       QStringLiteral("шиповник"),
-                       QString()};
+                       QString()} +
+               Example::Foods + QStringList{QString()};
     QTest::newRow("B12 alone on 31.12.2024")
         << QList<int>{Ulcer} << QDate(2024, 12, 31)
         << QStringList{QStringLiteral("Результаты тестирования 31.12.2024"),
