@@ -91,7 +91,8 @@ void TestAbout::controls() {
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(!(button->focusPolicy() & Qt::TabFocus));
+        // Tab reaches "ok", as it reaches the link: the window is usable without a mouse.
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
         return;
     }
     const auto* label = qobject_cast<const QLabel*>(control);
