@@ -20,6 +20,7 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
 void StatusAnnouncer::announce(const QString& text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     setAccessibleName(text);
+    show();
     QAccessibleAnnouncementEvent event(this, text);
     Accessibility::sendEvent(&event);
 #else
