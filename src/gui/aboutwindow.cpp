@@ -2,15 +2,15 @@
 // The About window: a picture, a credit line, the link to the program's web page and "ok".
 #include "aboutwindow.h"
 
+#include "accessibility/accessibility.h"
 #include "appsetup.h"
 #include "look.h"
 #include "placement.h"
 #include "platform/edges.h"
+#include "widgets/linklabel.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -24,6 +24,8 @@ AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
     setFixedSize(193, 238);
     setContentsMargins(2, 2, 2, 2);
     Look::setBackground(this, Look::SkyBlue);
+    // Without a title bar the window still is a dialog to assistive technology, named by its title.
+    Accessibility::setRole(this, QAccessible::Dialog);
 
     registerResources();
     QLabel* picture =
@@ -33,6 +35,8 @@ AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
 
     QPushButton* okButton =
         Look::makeButton(this, QStringLiteral("Button1"), QStringLiteral("ok"), {72, 200, 57, 33});
+    // "ok" takes no focus by Tab; Esc and Enter hide the window from the keyboard, and a screen
+    // reader presses it through its action.
     okButton->setFocusPolicy(Qt::ClickFocus);
     connect(okButton, &QPushButton::clicked, this, &AboutWindow::closeWindow);
 
@@ -40,8 +44,9 @@ AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
                                      {24, 180, 145, 19});
     credit->setAlignment(Qt::AlignCenter);
 
-    m_websiteLink =
-        Look::makeLabel(this, QStringLiteral("St4"), QStringLiteral("Сайт"), {136, 16, 57, 17});
+    m_websiteLink = new LinkLabel(QStringLiteral("Сайт"), this);
+    m_websiteLink->setObjectName(QStringLiteral("St4"));
+    m_websiteLink->setGeometry(136, 16, 57, 17);
     m_websiteLink->setAlignment(Qt::AlignCenter);
     m_websiteLink->setFont(Look::timesNewRoman(13));
     m_websiteLink->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -49,7 +54,7 @@ AboutWindow::AboutWindow(WebOpener& web, QWidget* owner)
     m_websiteLink->setToolTip(QStringLiteral(VELUNAR_WEBSITE));
     m_websiteLink->setAccessibleName(QStringLiteral("Сайт программы"));
     Look::setBackground(m_websiteLink, Look::Cream);
-    m_websiteLink->installEventFilter(this);
+    connect(m_websiteLink, &LinkLabel::activated, this, &AboutWindow::openWebsite);
     hide();
 }
 
@@ -76,18 +81,6 @@ void AboutWindow::closeWindow() {
 
 void AboutWindow::openWebsite() {
     m_web.open(QUrl(QStringLiteral(VELUNAR_WEBSITE)));
-}
-
-bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_websiteLink && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        // Like a button, the link opens only when the press is released over it.
-        if (mouse->button() == Qt::LeftButton &&
-            m_websiteLink->rect().contains(mouse->position().toPoint()))
-            openWebsite();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // The window has no title bar, so the keys of a dialog close it.

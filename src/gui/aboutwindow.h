@@ -4,8 +4,7 @@
 
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
+class LinkLabel;
 class WebOpener;
 
 class AboutWindow : public QWidget {
@@ -22,11 +21,10 @@ public:
     void openWebsite();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WebOpener& m_web;
     bool m_placed = false;
-    QLabel* m_websiteLink = nullptr;
+    LinkLabel* m_websiteLink = nullptr;
 };

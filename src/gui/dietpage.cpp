@@ -2,6 +2,8 @@
 // The diet page: loading a journal, marking intake, saving, highlighting, sorting and comparing.
 #include "dietpage.h"
 
+#include "accessibility/accessibility.h"
+#include "accessibility/announcer.h"
 #include "journal/explanations.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
@@ -27,10 +29,13 @@ constexpr int CountColumn = 1;
 // neither repaints nor takes a click or a key.
 constexpr int LoadPauseMs = 1000;
 
-// A cream box with a centred lime caption that fills it.
+// A cream box with a centred lime caption that fills it. The box says what it holds, so that the
+// caption can be read as it stands.
 QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& labelName,
-                      const QRect& geometry) {
+                      const QRect& geometry, const QString& accessible) {
     QFrame* box = Look::makeFramedBox(parent, boxName, geometry, Look::Cream);
+    box->setAccessibleName(accessible);
+    Accessibility::setRole(box, QAccessible::Grouping);
     QLabel* label = Look::makeLabel(box, labelName, QString(),
                                     {2, 2, geometry.width() - 6, geometry.height() - 6});
     QFont font = Look::timesNewRoman(16);
@@ -64,6 +69,8 @@ ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& ge
 DietPage::DietPage(const Platform& platform, QWidget* parent)
     : QFrame(parent), m_platform(platform) {
     Look::makeFramedBox(this, QStringLiteral("Panel2"), {8, 8, 506, 465}, Look::SkyBlue);
+    setAccessibleName(QStringLiteral("Рацион питания"));
+    Accessibility::setRole(this, QAccessible::Pane);
     buildControls();
     connectControls();
     connectJournal();
@@ -105,12 +112,11 @@ void DietPage::buildControls() {
         Look::makeButton(this, QStringLiteral("Button4"), Texts::CompareCaption, {8, 416, 145, 33});
     m_closeButton = Look::makeButton(this, QStringLiteral("Button3"), QStringLiteral("Закрыть"),
                                      {352, 416, 145, 33});
-    m_fileNameLabel =
-        makeStatusBox(this, QStringLiteral("Panel3"), QStringLiteral("st2"), {160, 8, 337, 33});
-    m_fileNameLabel->setAccessibleName(QStringLiteral("Файл журнала"));
-    m_dietDayLabel =
-        makeStatusBox(this, QStringLiteral("Panel4"), QStringLiteral("st1"), {8, 208, 145, 33});
-    m_dietDayLabel->setAccessibleName(QStringLiteral("День диеты"));
+    m_fileNameLabel = makeStatusBox(this, QStringLiteral("Panel3"), QStringLiteral("st2"),
+                                    {160, 8, 337, 33}, QStringLiteral("Файл журнала"));
+    m_dietDayLabel = makeStatusBox(this, QStringLiteral("Panel4"), QStringLiteral("st1"),
+                                   {8, 208, 145, 33}, QStringLiteral("День диеты"));
+    m_announcer = new StatusAnnouncer(this);
 
     setTabOrder(m_foodList, m_loadButton);
     setTabOrder(m_loadButton, m_markButton);
@@ -151,6 +157,11 @@ void DietPage::connectControls() {
     m_foodList->setToolTipSource([this](int row) { return Explanations::food(m_journal, row); });
     m_vitaminList->setToolTipSource(
         [this](int row) { return Explanations::vitamin(m_journal, row); });
+    m_foodList->setDescriptionSource([this](int row) {
+        const bool highlighted = row >= 0 && row < m_journal.foods().size() &&
+                                 m_journal.foods().at(row).state == FoodState::Highlighted;
+        return Texts::foodDescription(highlighted, Explanations::food(m_journal, row));
+    });
     connect(m_foodList->header(), &QHeaderView::sectionClicked, this, &DietPage::clearHighlights);
     connect(m_vitaminList->header(), &QHeaderView::sectionClicked, this,
             &DietPage::clearHighlights);
@@ -347,6 +358,7 @@ void DietPage::markSelectedFood() {
     switch (m_journal.markEaten(*row, m_platform.clock.today())) {
     case Journal::MarkOutcome::Marked:
         keepUnsavedMarks();
+        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
         break;
     case Journal::MarkOutcome::AlreadyMarkedToday:
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
@@ -363,6 +375,9 @@ void DietPage::unmarkSelectedFood() {
         return;
     if (m_journal.takeBack(*row))
         keepUnsavedMarks();
+    // Also when there was no mark to take: the count read out says so.
+    if (*row < m_journal.foods().size())
+        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
     m_foodList->clearSelection();
 }
 
@@ -375,6 +390,8 @@ bool DietPage::saveJournal() {
     m_loadButton->setEnabled(true);
     if (saved && merged)
         m_platform.messages.inform(Texts::JournalMergedMessage);
+    if (saved)
+        m_announcer->announce(Texts::savedAnnouncement(fileNamePart(m_journalPath)));
     return saved;
 }
 
@@ -432,6 +449,7 @@ void DietPage::finishSave() {
 void DietPage::sortFoodsByCount() {
     m_journal.sortFoodsByCount();
     m_foodList->clearSelection();
+    m_announcer->announce(Texts::SortedAnnouncement);
 }
 
 void DietPage::toggleComparison() {
@@ -440,6 +458,7 @@ void DietPage::toggleComparison() {
         return;
     case Journal::ComparisonStep::End:
         m_journal.endComparison();
+        m_announcer->announce(Texts::ComparisonEndedAnnouncement);
         return;
     case Journal::ComparisonStep::ChooseFile:
         break;
@@ -452,7 +471,15 @@ void DietPage::toggleComparison() {
         m_platform.messages.error(Texts::readFailedMessage(*path, read.error));
         return;
     }
-    m_journal.compareWith(*read.bytes);
+    if (!m_journal.compareWith(*read.bytes)) {
+        m_announcer->announce(Texts::NoComparisonAnnouncement);
+        return;
+    }
+    QStringList added;
+    for (const Journal::VitaminRow& row : m_journal.vitamins())
+        if (row.state == VitaminState::FromComparison)
+            added.append(row.caption);
+    m_announcer->announce(Texts::comparisonAnnouncement(added));
 }
 
 void DietPage::showComparisonState() {

@@ -11,6 +11,7 @@
 class QLabel;
 class QPushButton;
 class ReportList;
+class StatusAnnouncer;
 
 class DietPage : public QFrame {
     Q_OBJECT
@@ -91,4 +92,5 @@ private:
     QPushButton* m_closeButton = nullptr;
     QLabel* m_fileNameLabel = nullptr;
     QLabel* m_dietDayLabel = nullptr;
+    StatusAnnouncer* m_announcer = nullptr;
 };

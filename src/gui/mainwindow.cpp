@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "aboutwindow.h"
+#include "accessibility/accessibility.h"
 #include "dietpage.h"
 #include "look.h"
 #include "placement.h"
@@ -25,6 +26,7 @@
 
 MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     : QMainWindow(parent), m_platform(platform) {
+    Accessibility::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Texts::AppTitle);
     setFont(Look::timesNewRoman(13));

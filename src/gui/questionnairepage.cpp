@@ -2,6 +2,7 @@
 // The test page: the controls of each stage of the symptom test, and saving its result.
 #include "questionnairepage.h"
 
+#include "accessibility/accessibility.h"
 #include "knowledge/symptoms.h"
 #include "look.h"
 #include "resultsfile/textlines.h"
@@ -48,6 +49,8 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption
 QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
     : QFrame(parent), m_platform(platform) {
     Look::makeFramedBox(this, QStringLiteral("Panel1"), {8, 8, 506, 465}, Look::SkyBlue);
+    setAccessibleName(QStringLiteral("Тест"));
+    Accessibility::setRole(this, QAccessible::Pane);
     buildControls();
     m_introAndResult->setFixedHeight(m_symptomList->height());
     m_introAndResult->setPlainText(Texts::IntroText);
@@ -145,6 +148,8 @@ void QuestionnairePage::showTicking() {
         m_symptomList->setTicked(i, false);
     }
     m_symptomList->show();
+    // The list covers the upper box; hidden under it, the box is not reported as showing.
+    m_introAndResult->hide();
     m_symptomList->viewport()->update();
     m_reviewButton->setEnabled(true);
     m_confirmButton->setEnabled(false);
@@ -165,6 +170,7 @@ void QuestionnairePage::showNarrowed() {
 
 void QuestionnairePage::showResult() {
     m_symptomList->hide();
+    m_introAndResult->show();
     m_listCaption->setText(Texts::DetectedCaption);
     m_noteCaption->setText(Texts::SourcesCaption);
     m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

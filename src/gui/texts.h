@@ -81,4 +81,37 @@ inline QString settingFailedMessage(const QString& reason) {
     return QStringLiteral("Не удалось прочитать запомненный журнал.\n\n%1").arg(reason);
 }
 
+// What the diet page tells a screen reader once a command is done, without moving the focus.
+// A food row after "Отметить" or "-1": its name, its count and, when there is one, its date.
+inline QString intakeAnnouncement(const FoodEntry& food) {
+    const QString count = QString::number(food.count);
+    if (food.date.isEmpty())
+        return QStringLiteral("%1: принято %2").arg(food.name, count);
+    return QStringLiteral("%1: принято %2, %3").arg(food.name, count, food.date);
+}
+inline QString savedAnnouncement(const QString& fileName) {
+    return QStringLiteral("Изменения внесены: %1").arg(fileName);
+}
+inline const QString SortedAnnouncement = QStringLiteral("Продукты отсортированы по числу приёмов");
+// The vitamins a comparison added, those of the other file that this journal lacks.
+inline QString comparisonAnnouncement(const QStringList& added) {
+    if (added.isEmpty())
+        return QStringLiteral("Сравнение: других витаминов в файле нет");
+    return QStringLiteral("Сравнение, нет в этом журнале: %1")
+        .arg(added.join(QStringLiteral(", ")));
+}
+inline const QString NoComparisonAnnouncement =
+    QStringLiteral("Сравнение: в файле нет раздела «Выявлен авитаминоз:»");
+inline const QString ComparisonEndedAnnouncement = QStringLiteral("Сравнение снято");
+
+// The accessible description of a food row: whether it supplies the chosen vitamin, then its
+// tooltip.
+inline const QString HighlightedSourceDescription = QStringLiteral("Источник выбранного витамина.");
+inline QString foodDescription(bool highlighted, const QString& explanation) {
+    if (!highlighted)
+        return explanation;
+    return explanation.isEmpty() ? HighlightedSourceDescription
+                                 : HighlightedSourceDescription + u'\n' + explanation;
+}
+
 } // namespace Texts

@@ -3,6 +3,7 @@
 #include "platform/qtedges.h"
 
 #include "platform/atomicwrite.h"
+#include "platform/dialogfocus.h"
 #include "texts.h"
 
 #include <QDesktopServices>
@@ -27,9 +28,15 @@ QString reasonOf(const QFileDevice& file, const QString& fallback) {
     return file.errorString();
 }
 
+// Every box and dialog runs through here, so that the focus comes back when it closes.
+int runModal(QDialog& dialog) {
+    const DialogFocusReturn focusReturn;
+    return dialog.exec();
+}
+
 void runBox(QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, Texts::AppTitle, text, QMessageBox::Ok);
-    box.exec();
+    runModal(box);
 }
 
 } // namespace
@@ -45,14 +52,14 @@ void QtMessages::error(const QString& text) {
 bool QtMessages::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Texts::AppTitle, text, QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return runModal(box) == QMessageBox::Yes;
 }
 
 bool QtMessages::askAfterError(const QString& text) {
     QMessageBox box(QMessageBox::Critical, Texts::AppTitle, text,
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return runModal(box) == QMessageBox::Yes;
 }
 
 QtMessages::Choice QtMessages::askYesNoCancel(const QString& text) {
@@ -60,7 +67,7 @@ QtMessages::Choice QtMessages::askYesNoCancel(const QString& text) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (runModal(box)) {
     case QMessageBox::Yes:
         return Choice::Yes;
     case QMessageBox::No:
@@ -136,7 +143,7 @@ void QtFileDialogs::useFolderOf(const QString& path) {
 }
 
 std::optional<QString> QtFileDialogs::run(QFileDialog* dialog) {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     // Qt's dialogs give forward slashes; the path is shown and remembered as the user knows it.
     const QString path = QDir::toNativeSeparators(dialog->selectedFiles().constFirst());

@@ -30,6 +30,19 @@ public:
     }
 };
 
+// A row that a screen reader finds described as a pointer finds it explained.
+class DescribedRow : public QTreeWidgetItem {
+public:
+    QVariant data(int column, int role) const override {
+        if (role != Qt::AccessibleDescriptionRole)
+            return QTreeWidgetItem::data(column, role);
+        const auto* list = static_cast<const ReportList*>(treeWidget());
+        return list
+                   ? list->descriptionOf(list->indexOfTopLevelItem(const_cast<DescribedRow*>(this)))
+                   : QString();
+    }
+};
+
 } // namespace
 
 ReportList::ReportList(const QList<Column>& columns, QWidget* parent) : QTreeWidget(parent) {
@@ -62,7 +75,7 @@ void ReportList::showRows(const QList<Row>& rows) {
         delete takeTopLevelItem(rowCount() - 1);
     QList<QTreeWidgetItem*> added;
     for (int i = rowCount(); i < rows.size(); ++i)
-        added.append(new QTreeWidgetItem());
+        added.append(new DescribedRow());
     addTopLevelItems(added);
     for (int i = 0; i < rows.size(); ++i) {
         QTreeWidgetItem* item = row(i);
@@ -112,6 +125,16 @@ void ReportList::setToolTipSource(std::function<QString(int)> source) {
 
 QString ReportList::toolTipOf(int row) const {
     return m_toolTipSource && row >= 0 && row < rowCount() ? m_toolTipSource(row) : QString();
+}
+
+void ReportList::setDescriptionSource(std::function<QString(int)> source) {
+    m_descriptionSource = std::move(source);
+}
+
+QString ReportList::descriptionOf(int row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    return m_descriptionSource ? m_descriptionSource(row) : toolTipOf(row);
 }
 
 bool ReportList::viewportEvent(QEvent* event) {

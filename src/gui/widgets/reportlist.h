@@ -37,6 +37,10 @@ public:
     // state of that moment and costs nothing while the rows change.
     void setToolTipSource(std::function<QString(int row)> source);
     QString toolTipOf(int row) const;
+    // The accessible description of a row, asked for in the same way; without a source of its
+    // own a row is described by its tooltip.
+    void setDescriptionSource(std::function<QString(int row)> source);
+    QString descriptionOf(int row) const;
 
     // The position of the selected row; nullopt when none is selected.
     std::optional<int> selectedPosition() const;
@@ -47,5 +51,6 @@ protected:
 
 private:
     std::function<QString(int)> m_toolTipSource;
+    std::function<QString(int)> m_descriptionSource;
     static void setRowColour(QTreeWidgetItem* row, Look::Rgb colour);
 };

@@ -2,6 +2,8 @@
 // The symptom check list: items with a ticked and an enabled flag of their own.
 #include "widgets/symptomlist.h"
 
+#include "accessibility/symptomaccessible.h"
+
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -35,6 +37,7 @@ SymptomList::SymptomList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    new SymptomStateReporter(this);
 }
 
 void SymptomList::setSymptoms(const QStringList& texts) {

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology is told about the program's own widgets, and the events it is sent.
+#include "accessibility/accessibility.h"
+
+#include "accessibility/linkaccessible.h"
+#include "accessibility/symptomaccessible.h"
+#include "widgets/linklabel.h"
+#include "widgets/symptomlist.h"
+
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+
+constexpr char RoleProperty[] = "velunarAccessibleRole";
+
+std::function<void(QAccessibleEvent*)>& eventObserver() {
+    static std::function<void(QAccessibleEvent*)> observer;
+    return observer;
+}
+
+// Qt walks a widget's classes from the most derived one, so this factory sees each widget first.
+QAccessibleInterface* createInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("SymptomList"))
+        return new SymptomListAccessible(static_cast<SymptomList*>(widget));
+    if (className == QLatin1String("LinkLabel"))
+        return new LinkAccessible(static_cast<LinkLabel*>(widget));
+    const QVariant role = widget->property(RoleProperty);
+    if (role.isValid())
+        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(createInterface);
+}
+
+void setRole(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(RoleProperty, static_cast<int>(role));
+    // Giving a widget a name or a title announces it, which makes its interface before the role
+    // is known: that one goes, and the next query makes it with the role.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void sendEvent(QAccessibleEvent* event) {
+    if (eventObserver())
+        eventObserver()(event);
+    QAccessible::updateAccessibility(event);
+}
+
+void setEventObserver(std::function<void(QAccessibleEvent*)> observer) {
+    eventObserver() = std::move(observer);
+}
+
+} // namespace Accessibility

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology is told about the program's own widgets: roles the toolkit cannot
+// guess, the symptom list with its items, the web link, and the events the program sends.
+#pragma once
+
+#include <QAccessible>
+
+#include <functional>
+
+class QWidget;
+
+namespace Accessibility {
+
+// Installs the program's accessible interfaces; call once before the first window is shown.
+// Later calls do nothing.
+void install();
+
+// The role assistive technology gets for a plain widget, in place of the one its class implies
+// (a page is a pane, not a frame).
+void setRole(QWidget* widget, QAccessible::Role role);
+
+// Tells assistive technology about a change, and the observer below.
+void sendEvent(QAccessibleEvent* event);
+// Sees every event the program sends itself, also where no screen reader listens (Qt passes
+// events on only while one does, and never on the offscreen platform): for tests and tools.
+void setEventObserver(std::function<void(QAccessibleEvent*)> observer);
+
+} // namespace Accessibility

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A status element that tells assistive technology the outcome of a command without taking the
+// keyboard focus.
+#pragma once
+
+#include <QWidget>
+
+// Where Qt can announce a text (6.8 on) it does; before that the element is a notification that
+// shows itself anew with the text as its name, which screen readers speak when it appears. It
+// draws nothing and takes neither the focus nor the mouse.
+class StatusAnnouncer : public QWidget {
+    Q_OBJECT
+public:
+    explicit StatusAnnouncer(QWidget* parent);
+
+    void announce(const QString& text);
+    // The last text announced.
+    QString lastAnnouncement() const { return accessibleName(); }
+
+signals:
+    void announced(const QString& text);
+};

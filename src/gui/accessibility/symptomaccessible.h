@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The symptom list as assistive technology sees it: a list of check boxes, each ticked or not and
+// greyed out or not as the list shows it.
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class SymptomList;
+
+// Qt's own item interfaces take the ticked state from the model but not the list's greyed-out
+// flag, and call an unticked item nothing that can be ticked; these tell both as the list shows
+// them.
+class SymptomListAccessible : public QAccessibleWidget {
+public:
+    explicit SymptomListAccessible(SymptomList* list);
+    ~SymptomListAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
+
+private:
+    SymptomList* list() const;
+    mutable QHash<int, QAccessible::Id> m_items;
+};
+
+class SymptomItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    SymptomItemAccessible(SymptomList* list, int row);
+
+    int row() const { return m_row; }
+    const SymptomList* list() const { return m_list; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QPointer<SymptomList> m_list;
+    int m_row;
+};
+
+// Sends the state-change events of the items: a tick given or taken, by the user or by the page,
+// and an item greyed out or back in use.
+class SymptomStateReporter : public QObject {
+    Q_OBJECT
+public:
+    explicit SymptomStateReporter(SymptomList* list);
+
+private:
+    struct Shown {
+        bool ticked;
+        bool enabled;
+    };
+    void takeSnapshot();
+    void reportRows(int first, int last);
+
+    SymptomList* m_list;
+    QList<Shown> m_shown;
+};

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Gives the window and the keyboard focus back to where they were before a modal dialog ran.
+#include "platform/dialogfocus.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// How long the window manager gets to let the dialog go before the window asks once more.
+constexpr int SettleMs = 250;
+
+bool mayActivate(const QWidget* window) {
+    return window->isVisible() && !window->isMinimized() && !QApplication::activeModalWidget();
+}
+
+// Asked of the window system directly: Qt may still count the window as active (it was the
+// dialog's parent), and then QWidget::activateWindow() would ask nothing.
+void requestActivation(QWidget* window) {
+    window->raise();
+    if (QWindow* handle = window->windowHandle())
+        handle->requestActivate();
+}
+
+} // namespace
+
+DialogFocusReturn::DialogFocusReturn()
+    : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
+
+DialogFocusReturn::~DialogFocusReturn() {
+    // What the dialog's answer did may have closed the window or hidden the control.
+    if (!m_window || !mayActivate(m_window))
+        return;
+    if (m_focus && m_focus->window() == m_window && m_focus->isVisible() && m_focus->isEnabled())
+        m_focus->setFocus(Qt::OtherFocusReason);
+    QWidget* window = m_window;
+    requestActivation(window);
+    // Some window managers hand the focus on only once they have let the dialog go.
+    QTimer::singleShot(SettleMs, window, [window] {
+        if (!QApplication::activeWindow() && mayActivate(window))
+            requestActivation(window);
+    });
+}
