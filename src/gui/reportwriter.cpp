@@ -19,10 +19,17 @@ namespace {
 
 constexpr int Resolution = 300;
 constexpr double MarginMm = 18;
-constexpr double CellPaddingMm = 1.4;
+constexpr double CellPaddingMm = 1.1;
 constexpr Look::Rgb RuleGrey = 0x909090;
 constexpr Look::Rgb HeaderGrey = 0xE6E6E6;
 constexpr Look::Rgb SubheadingGrey = 0xF2F2F2;
+
+// A colour mixed with four times as much white.
+QColor paleTint(Look::Rgb rgb) {
+    const QColor colour = Look::colour(rgb);
+    const auto pale = [](int channel) { return (channel + 4 * 255) / 5; };
+    return QColor(pale(colour.red()), pale(colour.green()), pale(colour.blue()));
+}
 
 QFont reportFont(double points, bool bold = false) {
     QFont font = Look::timesNewRoman(12);
@@ -257,7 +264,20 @@ private:
     void paintBar(const Report::Bar& bar, VitaminState state, const QRectF& cell,
                   const QFont& font) {
         const QRectF track = barTrack(cell);
-        m_painter->fillRect(track, Qt::white);
+        // Each status's stretch of the bar in a pale tint of its colour, so that an empty bar
+        // still shows where the sum stands against the thresholds.
+        const QList<std::pair<int, VitaminState>> stretches{
+            {0, VitaminState::Needed},
+            {JournalRules::InProgressFrom, VitaminState::InProgress},
+            {JournalRules::EnoughFrom, VitaminState::Enough}};
+        for (int i = 0; i < stretches.size(); ++i) {
+            const double from = Report::barPosition(stretches.at(i).first);
+            const double to =
+                i + 1 < stretches.size() ? Report::barPosition(stretches.at(i + 1).first) : 1.0;
+            m_painter->fillRect(QRectF(track.left() + from * track.width(), track.top(),
+                                       (to - from) * track.width(), track.height()),
+                                paleTint(Look::rowColour(stretches.at(i).second)));
+        }
         const QRectF filled(track.left(), track.top(), bar.length * track.width(), track.height());
         m_painter->fillRect(filled, Look::colour(Look::rowColour(state)));
         m_painter->setPen(QPen(Look::colour(RuleGrey), 0.15 * m_mm, Qt::DotLine));

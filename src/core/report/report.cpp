@@ -57,7 +57,7 @@ Section detectedVitamins(const TestResult& result) {
     if (result.vitamins.isEmpty())
         section.text = QuestionnaireTexts::NothingDetected;
     for (const QString& vitamin : result.vitamins)
-        section.rows.append({{vitamin}, false, VitaminState::Needed, std::nullopt});
+        section.rows.append({{vitamin}, false, std::nullopt, std::nullopt});
     return section;
 }
 

@@ -221,8 +221,9 @@ void TestReport::testReport() {
     const Report::Section& found = report.sections.at(0);
     QCOMPARE(flatten(found.rows), detected);
     QCOMPARE(found.text, detectedText);
+    // A test rates nothing: its vitamins are a plain list.
     for (const Report::Row& row : found.rows)
-        QCOMPARE(row.state, std::optional<VitaminState>(VitaminState::Needed));
+        QVERIFY(!row.state && !row.bar && !row.subheading);
 
     const Report::Section& ticks = report.sections.at(1);
     QCOMPARE(ticks.columns, (QStringList{QStringLiteral("Симптом"), QStringLiteral("Вес")}));
