@@ -4,6 +4,7 @@
 
 #include "journal/journal.h"
 #include "platform/qtedges.h"
+#include "platform/terminal.h"
 #include "report/report.h"
 #include "reportwriter.h"
 #include "texts.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <cstdio>
 #include <cstring>
 
 namespace ReportCommand {
@@ -23,7 +23,7 @@ namespace {
 const char* const Option = "--report";
 
 int fail(const QString& reason) {
-    std::fprintf(stderr, "velunar: %s\n", qPrintable(reason));
+    Terminal::printError(QStringLiteral("velunar: ") + reason);
     return 1;
 }
 

@@ -350,7 +350,11 @@ void TestReport::commandLine() {
         arguments.append(output);
     program.start(QStringLiteral(VELUNAR_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(60000));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    // Qt's own warnings aside (Wine's stand-in for Windows has some to give on every start).
+    QStringList errorLines =
+        QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    errorLines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("qt.")); });
+    const QString errors = errorLines.join(u'\n');
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY(program.readAllStandardOutput().isEmpty());
