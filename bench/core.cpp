@@ -75,16 +75,15 @@ private slots:
         QFETCH(int, rows);
         const QByteArray bytes = Journals::saved(rows);
         const auto journal = loaded(bytes);
-        const QList<FoodEntry> shuffled = journal->foods();
+        const QList<FoodRow> shuffled = journal->foods();
         QBENCHMARK {
             journal->load(bytes, Today);
             journal->sortFoodsByCount();
         }
-        const QList<FoodEntry>& foods = journal->foods();
-        QVERIFY(std::is_sorted(foods.cbegin(), foods.cend(),
-                               [](const FoodEntry& a, const FoodEntry& b) {
-                                   return a.count.toULongLong() < b.count.toULongLong();
-                               }));
+        const QList<FoodRow>& foods = journal->foods();
+        QVERIFY(
+            std::is_sorted(foods.cbegin(), foods.cend(),
+                           [](const FoodRow& a, const FoodRow& b) { return a.count < b.count; }));
         QVERIFY(foods != shuffled);
     }
 
@@ -98,8 +97,8 @@ private slots:
             journal->highlightSourcesOf(vitaminRow++ % Journals::VitaminRows);
         }
         int lit = 0;
-        for (int row = 0; row < rows; ++row)
-            lit += journal->foodState(row) == FoodState::Highlighted;
+        for (const FoodRow& food : journal->foods())
+            lit += food.state == FoodState::Highlighted;
         QVERIFY(lit > 0 && lit < rows);
     }
 

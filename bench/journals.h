@@ -35,7 +35,7 @@ inline QByteArray saved(int foodRows, std::uint64_t base = 0) {
         // 7919 is a prime that divides neither 255 nor 1000, so the counts are all different.
         const std::uint64_t count = base + std::uint64_t(row) * 7919 % std::uint64_t(foodRows);
         const QString date = ResultsFile::formatDate(TestDay.addDays(row % 365));
-        foods.append({name, QString::number(count), date});
+        foods.append({name, count, date});
     }
     QStringList lines = ResultsFile::testResultLines(TestDay, vitamins, {});
     lines = *ResultsFile::rebuildFoodSection(lines, foods);

@@ -90,7 +90,7 @@ private slots:
     void unmark() {
         QFETCH(int, rows);
         Page page(rows, 1'000'000'000);
-        const QString before = page.diet()->journal().foods().at(rows / 2).count;
+        const std::uint64_t before = page.diet()->journal().foods().at(rows / 2).count;
         QBENCHMARK {
             page.foodList->setCurrentItem(page.foodList->row(rows / 2));
             page.diet()->unmarkSelectedFood();
@@ -122,11 +122,11 @@ private slots:
             Page::settle();
         }
         int lime = 0;
-        for (int row = 0; row < rows; ++row)
-            lime += page.diet()->journal().foodState(row) == FoodState::Highlighted;
+        for (const FoodRow& food : page.diet()->journal().foods())
+            lime += food.state == FoodState::Highlighted;
         QVERIFY(lime > 0);
         QCOMPARE(page.foodList->rowColour(page.foodList->row(0)),
-                 Look::rowColour(page.diet()->journal().foodState(0)));
+                 Look::rowColour(page.diet()->journal().foods().at(0).state));
     }
 
     // "Сравнить" with another file, then "ok".

@@ -52,15 +52,14 @@ QStringList captionsOf(const Journal& journal) {
 
 // Every vitamin row that names a vitamin carries the rating of the counts; the others none.
 void requireRated(const Journal& journal) {
-    const std::optional<ScoreVector> sums = JournalRules::sumIntake(journal.foods());
-    require(sums.has_value(), "a loaded journal holds a count that is no number");
+    const ScoreVector sums = JournalRules::sumIntake(journal.foods());
     for (int row = 0; row < journal.vitamins().size(); ++row) {
         const Journal::VitaminRow& vitamin = journal.vitamins().at(row);
         if (vitamin.state == VitaminState::FromComparison)
             continue;
         const std::optional<VitaminId> id = Knowledge::findVitamin(vitamin.caption);
         const VitaminState expected =
-            id ? JournalRules::rateVitamin((*sums)[*id]) : VitaminState::NotRated;
+            id ? JournalRules::rateVitamin(sums[*id]) : VitaminState::NotRated;
         require(vitamin.state == expected, "a vitamin row is not rated from the counts");
         require(journal.status(row) == JournalRules::statusText(expected),
                 "a status does not match its rating");
@@ -79,23 +78,18 @@ std::optional<VitaminId> highlightFirstVitamin(Journal& journal) {
 
 // "Сортировать": the same rows, fewest intakes first, each food keeping its highlight.
 void checkSorted(Journal& journal, std::optional<VitaminId> lit) {
-    QList<FoodEntry> before = journal.foods();
+    QList<FoodRow> before = journal.foods();
     journal.sortFoodsByCount();
-    const QList<FoodEntry>& after = journal.foods();
+    const QList<FoodRow>& after = journal.foods();
     require(after.size() == before.size(), "the sort loses or adds rows");
     for (int row = 0; row < after.size(); ++row) {
         const qsizetype at = before.indexOf(after.at(row));
         require(at >= 0, "the sort made up a row");
         before.removeAt(at);
-        if (row > 0) {
-            const std::optional<std::uint64_t> previous =
-                JournalRules::parseCount(after.at(row - 1).count);
-            const std::optional<std::uint64_t> count =
-                JournalRules::parseCount(after.at(row).count);
-            require(previous && count && *previous <= *count, "the sort order is wrong");
-        }
+        if (row > 0)
+            require(after.at(row - 1).count <= after.at(row).count, "the sort order is wrong");
         const bool source = lit && Knowledge::isSourceOf(after.at(row).name, *lit);
-        require((journal.foodState(row) == FoodState::Highlighted) == source,
+        require((after.at(row).state == FoodState::Highlighted) == source,
                 "a highlight is not on a source of the vitamin");
     }
 }
@@ -125,9 +119,9 @@ void checkSaved(const QStringList& lines, const JournalRead& read, Journal& jour
 
     // What the page does before "Сохранить": a mark of the first row, a take-back of the last,
     // the sources of the first vitamin lit, the sort, and a comparison begun and ended.
-    require(journal.markEaten(0, Today) != Journal::MarkOutcome::NothingSelected,
+    require(journal.markEaten(0, Today) != Journal::MarkOutcome::NoSuchRow,
             "the first row could not be marked");
-    journal.takeBack(int(journal.foods().size()) - 1);
+    journal.takeBack(journal.foods().size() - 1);
     requireRated(journal);
     checkSorted(journal, highlightFirstVitamin(journal));
     if (!journal.vitamins().isEmpty())
@@ -136,7 +130,7 @@ void checkSaved(const QStringList& lines, const JournalRead& read, Journal& jour
     const std::optional<QByteArray> bytes = journal.bytesToSave();
     require(bytes.has_value(), "a journal with food rows has no food section to rebuild");
     const std::optional<QStringList> rebuilt =
-        ResultsFile::rebuildFoodSection(lines, journal.foods());
+        ResultsFile::rebuildFoodSection(lines, JournalRules::entriesOf(journal.foods()));
     const QStringList reread = ResultsFile::decodeLines(*bytes);
     require(rebuilt && reread == *rebuilt, "the saved lines do not read back as written");
 
@@ -159,7 +153,7 @@ void checkSaved(const QStringList& lines, const JournalRead& read, Journal& jour
     if (!second.ok)
         return;
 
-    const QList<FoodEntry>& foods = journal.foods();
+    const QList<FoodEntry> foods = JournalRules::entriesOf(journal.foods());
     require(second.foods.size() == foods.size(), "the number of food rows changed");
     for (qsizetype i = 0; i < foods.size(); ++i) {
         require(second.foods.at(i).name == foods.at(i).name, "a food name changed");
@@ -175,7 +169,7 @@ void checkSaved(const QStringList& lines, const JournalRead& read, Journal& jour
     require(again.load(*bytes, Today) == Journal::LoadOutcome::Loaded,
             "the saved journal does not load");
     require(again.dayLabel() == dayLabel, "the day of the diet changed");
-    require(captionsOf(again) == second.vitamins && again.foods() == foods,
+    require(captionsOf(again) == second.vitamins && JournalRules::entriesOf(again.foods()) == foods,
             "the saved journal has other rows");
     require(again.bytesToSave() == bytes, "a second save changed the file");
 }
@@ -200,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(journal.lines() == lines, "the journal does not hold the file's lines");
     const JournalRead read = ResultsFile::readJournal(lines);
-    require(captionsOf(journal) == read.vitamins && journal.foods() == read.foods,
+    require(captionsOf(journal) == read.vitamins &&
+                JournalRules::entriesOf(journal.foods()) == read.foods,
             "the rows are not those of the file");
     requireRated(journal);
     if (!journal.hasFoods())

@@ -163,10 +163,9 @@ void DietPage::connectControls() {
 void DietPage::showFoods() {
     QList<ReportList::Row> rows;
     rows.reserve(m_journal.foods().size());
-    for (int i = 0; i < m_journal.foods().size(); ++i) {
-        const FoodEntry& food = m_journal.foods().at(i);
-        rows.append({{food.name, food.count, food.date}, Look::rowColour(m_journal.foodState(i))});
-    }
+    for (const FoodRow& food : m_journal.foods())
+        rows.append(
+            {{food.name, QString::number(food.count), food.date}, Look::rowColour(food.state)});
     m_foodList->showRows(rows);
 }
 
@@ -346,23 +345,27 @@ void DietPage::keepUnsavedMarks() {
 }
 
 void DietPage::markSelectedFood() {
-    const int row = m_foodList->selectedPosition();
-    const Journal::MarkOutcome outcome = m_journal.markEaten(row, m_platform.clock.today());
-    if (outcome == Journal::MarkOutcome::NothingSelected)
+    const std::optional<int> row = m_foodList->selectedPosition();
+    if (!row)
         return;
-    if (outcome == Journal::MarkOutcome::AlreadyMarkedToday) {
-        m_platform.messages.inform(Texts::AlreadyMarkedMessage);
-    } else {
+    switch (m_journal.markEaten(*row, m_platform.clock.today())) {
+    case Journal::MarkOutcome::Marked:
         keepUnsavedMarks();
+        break;
+    case Journal::MarkOutcome::AlreadyMarkedToday:
+        m_platform.messages.inform(Texts::AlreadyMarkedMessage);
+        break;
+    case Journal::MarkOutcome::NoSuchRow:
+        break;
     }
     m_foodList->clearSelection();
 }
 
 void DietPage::unmarkSelectedFood() {
-    const int row = m_foodList->selectedPosition();
-    if (row < 0)
+    const std::optional<int> row = m_foodList->selectedPosition();
+    if (!row)
         return;
-    if (m_journal.takeBack(row))
+    if (m_journal.takeBack(*row))
         keepUnsavedMarks();
     m_foodList->clearSelection();
 }

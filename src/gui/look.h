@@ -2,7 +2,7 @@
 // The colours and fonts of the two windows and small builders for their controls.
 #pragma once
 
-#include "journal/rowstates.h"
+#include "journal/rows.h"
 
 #include <QColor>
 #include <QFont>

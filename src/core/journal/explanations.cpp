@@ -32,18 +32,17 @@ struct Share {
 };
 
 // What each food name added to the vitamin's sum, largest share first.
-QList<Share> sharesOf(const QList<FoodEntry>& foods, VitaminId id) {
+QList<Share> sharesOf(const QList<FoodRow>& foods, VitaminId id) {
     QList<Share> shares;
-    for (const FoodEntry& food : foods) {
-        const std::uint64_t count = JournalRules::parseCount(food.count).value_or(0);
-        if (count == 0 || !credits(food.name, id))
+    for (const FoodRow& food : foods) {
+        if (food.count == 0 || !credits(food.name, id))
             continue;
         const auto same = std::find_if(shares.begin(), shares.end(),
                                        [&food](const Share& s) { return s.food == food.name; });
         if (same != shares.end())
-            same->count += count;
+            same->count += food.count;
         else
-            shares.append({food.name, count});
+            shares.append({food.name, food.count});
     }
     std::stable_sort(shares.begin(), shares.end(),
                      [](const Share& a, const Share& b) { return a.count > b.count; });
@@ -51,9 +50,9 @@ QList<Share> sharesOf(const QList<FoodEntry>& foods, VitaminId id) {
 }
 
 // Up to three foods of the journal that would raise the vitamin, in the journal's order.
-QStringList suggestionsFor(const QList<FoodEntry>& foods, VitaminId id) {
+QStringList suggestionsFor(const QList<FoodRow>& foods, VitaminId id) {
     QStringList names;
-    for (const FoodEntry& food : foods) {
+    for (const FoodRow& food : foods) {
         if (names.size() == SuggestedFoods)
             break;
         if (credits(food.name, id) && !names.contains(food.name))
@@ -73,7 +72,7 @@ QString progressLine(int sum) {
     return reached + QStringLiteral(" До «%1» осталось %2.").arg(next).arg(left);
 }
 
-QString sharesLine(const QList<FoodEntry>& foods, VitaminId id) {
+QString sharesLine(const QList<FoodRow>& foods, VitaminId id) {
     const QList<Share> shares = sharesOf(foods, id);
     if (!shares.isEmpty()) {
         QStringList parts;
@@ -112,8 +111,7 @@ QString vitamin(const Journal& journal, int vitaminRow) {
     const std::optional<VitaminId> id = Knowledge::findVitamin(row.caption);
     if (!id)
         return QStringLiteral("Программа не знает такого витамина и не оценивает его.");
-    const std::optional<ScoreVector> sums = JournalRules::sumIntake(journal.foods());
-    const int sum = sums ? (*sums)[*id] : 0;
+    const int sum = JournalRules::sumIntake(journal.foods())[*id];
     return progressLine(sum) + u'\n' + sharesLine(journal.foods(), *id);
 }
 

@@ -7,16 +7,14 @@
 
 namespace JournalRules {
 
-std::optional<QList<bool>> sourceHighlights(const QString& vitaminCaption,
-                                            const QStringList& foodNames) {
+bool highlightSources(QList<FoodRow>& foods, const QString& vitaminCaption) {
     const std::optional<VitaminId> id = Knowledge::findVitamin(vitaminCaption);
     if (!id)
-        return std::nullopt;
-    QList<bool> flags;
-    flags.reserve(foodNames.size());
-    for (const QString& name : foodNames)
-        flags.append(Knowledge::isSourceOf(name, *id));
-    return flags;
+        return false;
+    for (FoodRow& food : foods)
+        food.state =
+            Knowledge::isSourceOf(food.name, *id) ? FoodState::Highlighted : FoodState::Plain;
+    return true;
 }
 
 } // namespace JournalRules

@@ -2,16 +2,15 @@
 // Which food rows supply the chosen vitamin.
 #pragma once
 
-#include <QList>
-#include <QStringList>
+#include "journal/rows.h"
 
-#include <optional>
+#include <QList>
+#include <QString>
 
 namespace JournalRules {
 
-// One flag per food row: true for the vitamin's sources; nullopt when the caption names no
-// vitamin.
-std::optional<QList<bool>> sourceHighlights(const QString& vitaminCaption,
-                                            const QStringList& foodNames);
+// Lights the rows that are sources of the vitamin the caption names and puts out the others;
+// false, with every row left as it was, when the caption names no vitamin.
+bool highlightSources(QList<FoodRow>& foods, const QString& vitaminCaption);
 
 } // namespace JournalRules

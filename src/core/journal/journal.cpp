@@ -28,18 +28,11 @@ Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) 
     m_vitamins.clear();
     for (const QString& caption : read.vitamins)
         m_vitamins.append({caption, VitaminState::NotRated});
-    m_foods = read.foods;
+    m_foods = JournalRules::rowsOf(read.foods);
     m_loadedFoods = read.foods;
-    m_highlighted = QList<bool>(m_foods.size(), false);
-    const bool rated = rateVitamins();
-    if (!rated)
-        empty();
+    rateVitamins();
     emit loaded();
-    return rated ? LoadOutcome::Loaded : LoadOutcome::Unreadable;
-}
-
-FoodState Journal::foodState(int row) const {
-    return isFoodRow(row) && m_highlighted.at(row) ? FoodState::Highlighted : FoodState::Plain;
+    return LoadOutcome::Loaded;
 }
 
 QString Journal::status(int vitaminRow) const {
@@ -50,24 +43,20 @@ QString Journal::status(int vitaminRow) const {
 
 // Rates every row that names a vitamin; rows from a comparison stay as they are so that ending the
 // comparison finds them, and a caption that names no vitamin stays not rated.
-bool Journal::rateVitamins() {
-    const std::optional<ScoreVector> sums = JournalRules::sumIntake(m_foods);
-    if (!sums)
-        return false;
+void Journal::rateVitamins() {
+    const ScoreVector sums = JournalRules::sumIntake(m_foods);
     for (VitaminRow& row : m_vitamins) {
         if (row.state == VitaminState::FromComparison)
             continue;
         if (const std::optional<VitaminId> id = Knowledge::findVitamin(row.caption))
-            row.state = JournalRules::rateVitamin((*sums)[*id]);
+            row.state = JournalRules::rateVitamin(sums[*id]);
     }
-    return true;
 }
 
 void Journal::empty() {
     m_lines.clear();
     m_foods.clear();
     m_loadedFoods.clear();
-    m_highlighted.clear();
     m_vitamins.clear();
 }
 
@@ -82,18 +71,11 @@ void Journal::setSaveState(SaveState state) {
     emit saveStateChanged();
 }
 
-Journal::MarkOutcome Journal::markEaten(int foodRow, const QDate& today) {
+Journal::MarkOutcome Journal::markEaten(qsizetype foodRow, const QDate& today) {
     if (!isFoodRow(foodRow))
-        return MarkOutcome::NothingSelected;
-    switch (JournalRules::markEaten(m_foods[foodRow], today)) {
-    case JournalRules::MarkResult::AlreadyToday:
+        return MarkOutcome::NoSuchRow;
+    if (JournalRules::markEaten(m_foods[foodRow], today) == JournalRules::MarkResult::AlreadyToday)
         return MarkOutcome::AlreadyMarkedToday;
-    case JournalRules::MarkResult::BadCount:
-        // Loading rates every count, so a loaded row always holds a number.
-        return MarkOutcome::NothingSelected;
-    case JournalRules::MarkResult::Marked:
-        break;
-    }
     rateVitamins();
     emit foodsChanged();
     emit vitaminsChanged();
@@ -101,7 +83,7 @@ Journal::MarkOutcome Journal::markEaten(int foodRow, const QDate& today) {
     return MarkOutcome::Marked;
 }
 
-bool Journal::takeBack(int foodRow) {
+bool Journal::takeBack(qsizetype foodRow) {
     if (!isFoodRow(foodRow) || !JournalRules::takeBack(m_foods[foodRow]))
         return false;
     rateVitamins();
@@ -112,43 +94,33 @@ bool Journal::takeBack(int foodRow) {
 }
 
 void Journal::sortFoodsByCount() {
-    QStringList counts;
+    QList<std::uint64_t> counts;
     counts.reserve(m_foods.size());
-    for (const FoodEntry& food : m_foods)
+    for (const FoodRow& food : std::as_const(m_foods))
         counts.append(food.count);
-    const QList<int> order = JournalRules::sortByCount(counts);
-    QList<FoodEntry> foods;
-    QList<bool> highlighted;
-    foods.reserve(order.size());
-    highlighted.reserve(order.size());
-    for (int position : order) {
-        foods.append(m_foods.at(position));
-        highlighted.append(m_highlighted.at(position));
-    }
-    m_foods = std::move(foods);
-    m_highlighted = std::move(highlighted);
+    QList<FoodRow> sorted;
+    sorted.reserve(m_foods.size());
+    for (int position : JournalRules::sortByCount(counts))
+        sorted.append(m_foods.at(position));
+    m_foods = std::move(sorted);
     emit foodsChanged();
 }
 
 void Journal::highlightSourcesOf(int vitaminRow) {
     if (vitaminRow < 0 || vitaminRow >= m_vitamins.size())
         return;
-    QStringList names;
-    names.reserve(m_foods.size());
-    for (const FoodEntry& food : m_foods)
-        names.append(food.name);
-    if (const auto flags =
-            JournalRules::sourceHighlights(m_vitamins.at(vitaminRow).caption, names)) {
-        m_highlighted = *flags;
+    if (JournalRules::highlightSources(m_foods, m_vitamins.at(vitaminRow).caption))
         emit foodsChanged();
-    }
 }
 
 void Journal::clearHighlights() {
-    if (!m_highlighted.contains(true))
-        return;
-    m_highlighted.fill(false);
-    emit foodsChanged();
+    bool changed = false;
+    for (FoodRow& food : m_foods) {
+        changed |= food.state != FoodState::Plain;
+        food.state = FoodState::Plain;
+    }
+    if (changed)
+        emit foodsChanged();
 }
 
 Journal::ComparisonStep Journal::comparisonStep() const {
@@ -179,24 +151,25 @@ void Journal::endComparison() {
 }
 
 std::optional<QByteArray> Journal::bytesToSave() const {
-    const std::optional<QStringList> lines = ResultsFile::rebuildFoodSection(m_lines, m_foods);
+    const std::optional<QStringList> lines =
+        ResultsFile::rebuildFoodSection(m_lines, JournalRules::entriesOf(m_foods));
     if (!lines)
         return std::nullopt;
     return ResultsFile::encodeLines(*lines);
 }
 
 void Journal::markSaved() {
+    m_loadedFoods = JournalRules::entriesOf(m_foods);
     if (const std::optional<QStringList> lines =
-            ResultsFile::rebuildFoodSection(m_lines, m_foods)) {
+            ResultsFile::rebuildFoodSection(m_lines, m_loadedFoods)) {
         m_lines = *lines;
         m_diskBytes = ResultsFile::encodeLines(m_lines);
     }
-    m_loadedFoods = m_foods;
     setSaveState(SaveState::Saved);
 }
 
 Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today) {
-    return takeInDisk(m_loadedFoods, m_foods, diskBytes, today);
+    return takeInDisk(m_loadedFoods, JournalRules::entriesOf(m_foods), diskBytes, today);
 }
 
 Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
@@ -218,9 +191,7 @@ Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
     const JournalRead read = ResultsFile::readJournal(lines);
     if (!read.ok || !ResultsFile::rebuildFoodSection(lines, read.foods))
         return MergeOutcome::NotAJournal;
-    QList<FoodEntry> foods = JournalRules::mergeFoods(loadedFoods, mine, read.foods);
-    if (!JournalRules::sumIntake(foods))
-        return MergeOutcome::NotAJournal;
+    const QList<FoodEntry> foods = JournalRules::mergeFoods(loadedFoods, mine, read.foods);
 
     QList<VitaminRow> vitamins;
     for (const QString& caption : read.vitamins)
@@ -232,8 +203,7 @@ Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
     m_lines = lines;
     m_diskBytes = diskBytes;
     m_loadedFoods = read.foods;
-    m_foods = std::move(foods);
-    m_highlighted = QList<bool>(m_foods.size(), false);
+    m_foods = JournalRules::rowsOf(foods);
     m_vitamins = std::move(vitamins);
     m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
     rateVitamins();

@@ -3,7 +3,7 @@
 // and whether marks wait to be saved.
 #pragma once
 
-#include "journal/rowstates.h"
+#include "journal/rows.h"
 #include "resultsfile/resultsfile.h"
 
 #include <QByteArray>
@@ -30,7 +30,7 @@ public:
     enum class LoadOutcome { Loaded, Unreadable };
     // NotAJournal: the file on disk no longer reads as a journal, and nothing was changed.
     enum class MergeOutcome { Merged, NotAJournal };
-    enum class MarkOutcome { Marked, AlreadyMarkedToday, NothingSelected };
+    enum class MarkOutcome { Marked, AlreadyMarkedToday, NoSuchRow };
     // Clean: nothing marked yet; Modified: marks wait to be saved; Saved: the last marks are on
     // disk.
     enum class SaveState { Clean, Modified, Saved };
@@ -55,19 +55,18 @@ public:
                               const QByteArray& diskBytes, const QDate& today);
 
     const QStringList& lines() const { return m_lines; }
-    const QList<FoodEntry>& foods() const { return m_foods; }
+    const QList<FoodRow>& foods() const { return m_foods; }
     const QList<VitaminRow>& vitamins() const { return m_vitamins; }
-    FoodState foodState(int row) const;
     // The "Лечение" text of a vitamin row.
     QString status(int vitaminRow) const;
     // "1й день" on the day of the test; empty until a test date was read.
     QString dayLabel() const { return m_dayLabel; }
 
-    // Counts one intake of the food today, at most once a day; row -1 means none is selected.
-    MarkOutcome markEaten(int foodRow, const QDate& today);
+    // Counts one intake of the food today, at most once a day.
+    MarkOutcome markEaten(qsizetype foodRow, const QDate& today);
     // Takes one intake back and forgets the last date; false when there was none to take.
-    bool takeBack(int foodRow);
-    // Fewest intakes first; equal counts keep their order, and highlights move with their foods.
+    bool takeBack(qsizetype foodRow);
+    // Fewest intakes first; equal counts keep their order, and highlights move with their rows.
     void sortFoodsByCount();
 
     // Highlights the sources of the vitamin a row names; a caption that names no vitamin changes
@@ -103,8 +102,8 @@ signals:
 
 private:
     void setSaveState(SaveState state);
-    bool isFoodRow(int row) const { return row >= 0 && row < m_foods.size(); }
-    bool rateVitamins();
+    bool isFoodRow(qsizetype row) const { return row >= 0 && row < m_foods.size(); }
+    void rateVitamins();
     MergeOutcome takeInDisk(const QList<FoodEntry>& loadedFoods, const QList<FoodEntry>& mine,
                             const QByteArray& diskBytes, const QDate& today);
     void empty();
@@ -114,8 +113,7 @@ private:
     QByteArray m_diskBytes;
     // The foods as the file on disk held them, to tell this window's changes from the disk's.
     QList<FoodEntry> m_loadedFoods;
-    QList<FoodEntry> m_foods;
-    QList<bool> m_highlighted;
+    QList<FoodRow> m_foods;
     QList<VitaminRow> m_vitamins;
     QString m_dayLabel;
     bool m_comparing = false;

@@ -6,17 +6,15 @@
 
 #include <QDate>
 
-#include <optional>
-
 namespace JournalRules {
 
-enum class MarkResult { Marked, AlreadyToday, BadCount };
+enum class MarkResult { Marked, AlreadyToday };
 
 // Counts one intake today unless the row's last date is already today's text.
 MarkResult markEaten(FoodEntry& food, const QDate& today);
 
 // Takes one intake back and empties the date; false, leaving the row as it was, when the count
-// is 0 or no number.
+// is 0.
 bool takeBack(FoodEntry& food);
 
 } // namespace JournalRules

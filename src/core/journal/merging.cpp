@@ -2,12 +2,12 @@
 // Merging a window's marks into the journal on disk, food by food.
 #include "journal/merging.h"
 
-#include "journal/rating.h"
 #include "resultsfile/dates.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace JournalRules {
 
@@ -26,11 +26,12 @@ QHash<FoodKey, const FoodEntry*> byKey(const QList<FoodEntry>& foods) {
     return keyed;
 }
 
+// Counts from a file may be as large as 64 bits hold; the change is worked out on the largest
+// counts that cannot overflow it, and a row beyond them is left as the disk has it.
 std::optional<qint64> countOf(const FoodEntry& food) {
-    const std::optional<std::uint64_t> count = parseCount(food.count);
-    if (!count || *count > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max() / 2))
+    if (food.count > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max() / 2))
         return std::nullopt;
-    return static_cast<qint64>(*count);
+    return static_cast<qint64>(food.count);
 }
 
 // The later date; an empty date gives way to the other, and a date that does not read gives way
@@ -56,13 +57,11 @@ FoodEntry withChange(const FoodEntry& disk, const FoodEntry& loaded, const FoodE
     const std::optional<qint64> diskCount = countOf(disk);
     const std::optional<qint64> loadedCount = countOf(loaded);
     const std::optional<qint64> myCount = countOf(mine);
-    // A count that is no number cannot be changed by a number; the disk's row stands.
     if (!diskCount || !loadedCount || !myCount)
         return disk;
     FoodEntry merged = disk;
     const qint64 count = std::clamp(*diskCount + (*myCount - *loadedCount), qint64(0), MaxCount);
-    if (count != *diskCount)
-        merged.count = QString::number(count);
+    merged.count = static_cast<std::uint64_t>(count);
     merged.date = laterDate(disk.date, mine.date);
     return merged;
 }

@@ -2,24 +2,17 @@
 // Rating the vitamins of a journal from the intake counts of its foods.
 #pragma once
 
-#include "journal/rowstates.h"
+#include "journal/rows.h"
 #include "knowledge/scorevector.h"
-#include "resultsfile/resultsfile.h"
 
 #include <QList>
 #include <QString>
-
-#include <cstdint>
-#include <optional>
 
 namespace JournalRules {
 
 inline const QString StatusNeeded = QStringLiteral("требуется");
 inline const QString StatusInProgress = QStringLiteral("в процессе");
 inline const QString StatusNotNeeded = QStringLiteral("не нужно");
-
-// An intake count: a decimal whole number from 0 up; nullopt for anything else.
-std::optional<std::uint64_t> parseCount(const QString& text);
 
 // The sums at which a vitamin moves on to "в процессе" and to "не нужно".
 inline constexpr int InProgressFrom = 2;
@@ -31,7 +24,7 @@ VitaminState rateVitamin(quint8 sum);
 // The "Лечение" text of a row in that state; empty for rows the rating leaves alone.
 QString statusText(VitaminState state);
 
-// Per-vitamin sums of the intake counts; nullopt when a count is no whole number.
-std::optional<ScoreVector> sumIntake(const QList<FoodEntry>& foods);
+// Per-vitamin sums of the intake counts.
+ScoreVector sumIntake(const QList<FoodRow>& foods);
 
 } // namespace JournalRules

@@ -3,12 +3,12 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
+
+#include <cstdint>
 
 namespace JournalRules {
 
-// The row positions in ascending order of their counts, compared as numbers; equal counts keep
-// their order, and texts that are no number come after all numbers.
-QList<int> sortByCount(const QStringList& counts);
+// The row positions in ascending order of their counts; equal counts keep their order.
+QList<int> sortByCount(const QList<std::uint64_t>& counts);
 
 } // namespace JournalRules

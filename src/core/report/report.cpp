@@ -5,7 +5,6 @@
 
 #include "journal/journal.h"
 #include "journal/rating.h"
-#include "knowledge/contributions.h"
 #include "knowledge/sources.h"
 #include "knowledge/symptoms.h"
 #include "knowledge/vitamins.h"
@@ -26,12 +25,6 @@ const QString DateFormat = QStringLiteral("dd.MM.yyyy");
 
 QString dateText(const QDate& date) {
     return date.toString(DateFormat);
-}
-
-// The one place that reads a food row's count.
-std::uint64_t intakeCount(const FoodEntry& food) {
-    // Loading rates every count, so an open journal holds numbers only.
-    return JournalRules::parseCount(food.count).value_or(0);
 }
 
 // The symptom as a reader needs it: the star that tells the check list of a note is left out.
@@ -159,7 +152,7 @@ Section eatenFoods(const Journal& journal) {
     Section section{QStringLiteral("Продукты"), {}, {FoodColumn, CountColumn, LastDateColumn}, {}};
     QList<std::pair<std::uint64_t, const FoodEntry*>> foods;
     for (const FoodEntry& food : journal.foods())
-        foods.append({intakeCount(food), &food});
+        foods.append({food.count, &food});
     std::stable_sort(foods.begin(), foods.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [count, food] : foods)
@@ -209,10 +202,8 @@ Document forJournal(const Journal& journal, const QDate& today) {
         document.facts.append(QStringLiteral("День диеты: %1").arg(journal.dayLabel()));
     document.facts.append(QStringLiteral("Дата отчёта: %1").arg(dateText(today)));
 
-    ScoreVector sums;
-    for (const FoodEntry& food : journal.foods())
-        Knowledge::creditIntake(sums, food.name, intakeCount(food));
-    document.sections = {ratedVitamins(journal, sums), eatenFoods(journal)};
+    document.sections = {ratedVitamins(journal, JournalRules::sumIntake(journal.foods())),
+                         eatenFoods(journal)};
     if (journal.isComparing())
         document.sections.append(comparedVitamins(journal));
     return document;

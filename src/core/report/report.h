@@ -2,7 +2,7 @@
 // What a report of a test or of a journal says, row by row; how it looks is the window's business.
 #pragma once
 
-#include "journal/rowstates.h"
+#include "journal/rows.h"
 
 #include <QDate>
 #include <QList>

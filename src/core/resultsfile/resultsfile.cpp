@@ -4,6 +4,8 @@
 
 #include "resultsfile/dates.h"
 
+#include <limits>
+
 namespace ResultsFile {
 
 namespace {
@@ -35,13 +37,18 @@ qsizetype findSectionForReading(const QStringList& lines, const QString& heading
     return at >= 1 ? at : -1;
 }
 
-QList<FoodEntry> readFoodSection(const QStringList& lines) {
+// nullopt when a food's count is no whole number.
+std::optional<QList<FoodEntry>> readFoodSection(const QStringList& lines) {
     QList<FoodEntry> foods;
     const qsizetype heading = findSectionForReading(lines, FoodHeading);
     if (heading < 0)
         return foods;
-    for (qsizetype at = heading + 2; at < lines.size() && !lines.at(at).isEmpty(); ++at)
-        foods.append(readFoodLine(lines.at(at)));
+    for (qsizetype at = heading + 2; at < lines.size() && !lines.at(at).isEmpty(); ++at) {
+        std::optional<FoodEntry> food = readFoodLine(lines.at(at));
+        if (!food)
+            return std::nullopt;
+        foods.append(std::move(*food));
+    }
     return foods;
 }
 
@@ -102,34 +109,55 @@ JournalRead readJournal(const QStringList& lines) {
     if (vitamins.headingFound && !vitamins.closed)
         return read;
 
+    std::optional<QList<FoodEntry>> foods = readFoodSection(lines);
+    if (!foods)
+        return read;
     read.vitamins = std::move(vitamins.lines);
-    read.foods = readFoodSection(lines);
+    read.foods = std::move(*foods);
     read.ok = true;
     return read;
 }
 
-FoodEntry readFoodLine(const QString& line) {
+std::optional<FoodEntry> readFoodLine(const QString& line) {
     FoodEntry food;
     food.name = trimControls(line.left(IntakeNameField));
 
     const qsizetype open = line.indexOf(u'(');
     const qsizetype comma = line.indexOf(u',');
     const qsizetype close = line.indexOf(u')');
-    if (open < 0 || comma < open) {
-        food.count = QStringLiteral("0");
+    // A plain food line: never eaten.
+    if (open < 0 || comma < open)
         return food;
-    }
-    food.count = line.sliced(open + 1, comma - open - 1);
+    const std::optional<std::uint64_t> count = readCount(line.sliced(open + 1, comma - open - 1));
+    if (!count)
+        return std::nullopt;
+    food.count = *count;
     if (close > comma)
         food.date = line.sliced(comma + 1, close - comma - 1);
     return food;
+}
+
+std::optional<std::uint64_t> readCount(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const std::uint64_t digit = c.unicode() - u'0';
+        if (value > (max - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 QString intakeLine(const FoodEntry& food) {
     QString line = food.name + u' ';
     while (line.size() < IntakeNameField)
         line += u' ';
-    return line + u'(' + food.count + u',' + food.date + u')';
+    return line + u'(' + QString::number(food.count) + u',' + food.date + u')';
 }
 
 std::optional<QStringList> rebuildFoodSection(const QStringList& lines,

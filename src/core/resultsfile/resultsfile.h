@@ -7,19 +7,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
-// One row of the food section as the diet page shows it.
+// One row of the food section: a food, how many times it was eaten, and when last.
 struct FoodEntry {
     QString name;
-    QString count; // the "Принято" text
-    QString date;  // the "Последний прием" text, empty while never eaten
+    std::uint64_t count = 0; // written as decimal text between "(" and ","
+    QString date;            // the "Последний прием" text, empty while never eaten
 
     bool operator==(const FoodEntry&) const = default;
 };
 
 // A results file read as a journal.
 struct JournalRead {
+    // False when the header has no date, the vitamin section does not end, or a food's count is
+    // no whole number.
     bool ok = false;
     // Set as soon as the header date was read, also when a later step failed.
     std::optional<QDate> testDate;
@@ -64,8 +67,12 @@ JournalRead readJournal(const QStringList& lines);
 // after its first character when it has none.
 QString headerDateText(const QString& firstLine);
 
-// One food line, plain or intake form, as a row.
-FoodEntry readFoodLine(const QString& line);
+// One food line, plain or intake form, as a row; nullopt when its count text is no whole number.
+std::optional<FoodEntry> readFoodLine(const QString& line);
+
+// An intake count: a decimal whole number from 0 up that fits 64 bits; nullopt for anything else,
+// a sign or a space included.
+std::optional<std::uint64_t> readCount(const QString& text);
 
 // The intake line of a row: name padded to 30 characters (at least one space), "(count,date)".
 QString intakeLine(const FoodEntry& food);

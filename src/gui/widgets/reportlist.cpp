@@ -94,9 +94,11 @@ void ReportList::setRowColour(QTreeWidgetItem* row, Look::Rgb colour) {
     }
 }
 
-int ReportList::selectedPosition() const {
+std::optional<int> ReportList::selectedPosition() const {
     QTreeWidgetItem* selected = selectedRow();
-    return selected ? indexOfTopLevelItem(selected) : -1;
+    if (!selected)
+        return std::nullopt;
+    return indexOfTopLevelItem(selected);
 }
 
 QTreeWidgetItem* ReportList::selectedRow() const {

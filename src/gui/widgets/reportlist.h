@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 
 class ReportList : public QTreeWidget {
     Q_OBJECT
@@ -37,8 +38,8 @@ public:
     void setToolTipSource(std::function<QString(int row)> source);
     QString toolTipOf(int row) const;
 
-    // The position of the selected row, -1 when none is selected.
-    int selectedPosition() const;
+    // The position of the selected row; nullopt when none is selected.
+    std::optional<int> selectedPosition() const;
     QTreeWidgetItem* selectedRow() const;
 
 protected:

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Journals the journal suites load: the worked example and small files built from rows.
+// What the journal suites need beside the shared journal files: rows built in code, journals
+// built from them, and readings of a Journal's rows.
 #pragma once
 
-#include "example.h"
 #include "journal/journal.h"
+#include "journalfiles.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 
@@ -13,13 +14,15 @@
 #include <QStringList>
 #include <QTest>
 
-Q_DECLARE_METATYPE(FoodEntry)
-Q_DECLARE_METATYPE(QList<FoodEntry>)
+Q_DECLARE_METATYPE(FoodRow)
+Q_DECLARE_METATYPE(QList<FoodRow>)
 Q_DECLARE_METATYPE(VitaminState)
 Q_DECLARE_METATYPE(QList<VitaminState>)
 
-inline char* toString(const FoodEntry& food) {
-    return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
+inline char* toString(const FoodRow& food) {
+    const bool lit = food.state == FoodState::Highlighted;
+    return QTest::toString(food.name + u'|' + QString::number(food.count) + u'|' + food.date +
+                           (lit ? QStringLiteral("|lit") : QString()));
 }
 
 inline char* toString(VitaminState state) {
@@ -46,49 +49,34 @@ inline const QDate NextDay(2012, 3, 6);
 
 inline const QString& E = Example::VitaminE;
 inline const QString& B12 = Example::VitaminB12;
-inline const QString D = QStringLiteral("D (кальциферол)");
+inline const QString& D = JournalFiles::VitaminD;
 
 inline const QStringList& ExampleFoods = Example::Foods;
 
+using namespace JournalFiles;
+
 // The example as the test writes it: E and B12 found on 05.03.2012, the foods as plain lines.
-inline QStringList exampleLines() {
-    QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"),
-                      QString(),
-                      QStringLiteral("Выявлен авитаминоз:"),
-                      QString(),
-                      E,
-                      B12,
-                      QString(),
-                      QString(),
-                      QStringLiteral("Источники:"),
-                      QString()};
-    lines += ExampleFoods;
-    lines.append(QString());
-    return lines;
-}
-
 inline QByteArray exampleBytes() {
-    return ResultsFile::encodeLines(exampleLines());
+    return ResultsFile::encodeLines(exampleResult());
 }
 
-inline FoodEntry food(const QString& name, const QString& count = QStringLiteral("0"),
+inline FoodEntry food(const QString& name, std::uint64_t count = 0,
                       const QString& date = QString()) {
     return {name, count, date};
 }
 
-// An intake line written out here rather than by the core: the name padded to 30 characters with
-// at least one space, then "(count,date)".
-inline QString intake(const QString& name, const QString& count, const QString& date) {
-    return name.leftJustified(29) + u' ' + u'(' + count + u',' + date + u')';
+// A food row of a journal, lit or not.
+inline FoodRow row(const FoodEntry& entry, FoodState state = FoodState::Plain) {
+    return {entry, state};
 }
 
 inline QString intake(const FoodEntry& row) {
-    return intake(row.name, row.count, row.date);
+    return intakeLine(row.name, QString::number(row.count), row.date);
 }
 
 // A journal of a test on TestDay: the vitamin section holds the captions given (there is none
 // when there are none) and the foods stand as intake lines, as after a save.
-inline QStringList journalLines(const QStringList& vitamins, const QList<FoodEntry>& foods) {
+inline QStringList journalLinesOf(const QStringList& vitamins, const QList<FoodEntry>& foods) {
     QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"), QString()};
     if (!vitamins.isEmpty()) {
         lines += {QStringLiteral("Выявлен авитаминоз:"), QString()};
@@ -102,7 +90,7 @@ inline QStringList journalLines(const QStringList& vitamins, const QList<FoodEnt
 }
 
 inline QByteArray journalBytes(const QStringList& vitamins, const QList<FoodEntry>& foods) {
-    return ResultsFile::encodeLines(journalLines(vitamins, foods));
+    return ResultsFile::encodeLines(journalLinesOf(vitamins, foods));
 }
 
 inline QList<VitaminState> vitaminStates(const Journal& journal) {
@@ -122,9 +110,14 @@ inline QStringList vitaminCaptions(const Journal& journal) {
 // One flag per food row: is it highlighted.
 inline QList<bool> highlightFlags(const Journal& journal) {
     QList<bool> flags;
-    for (int row = 0; row < journal.foods().size(); ++row)
-        flags.append(journal.foodState(row) == FoodState::Highlighted);
+    for (const FoodRow& food : journal.foods())
+        flags.append(food.state == FoodState::Highlighted);
     return flags;
+}
+
+// What the journal's rows say in the file.
+inline QList<FoodEntry> entries(const Journal& journal) {
+    return JournalRules::entriesOf(journal.foods());
 }
 
 } // namespace JournalFixtures

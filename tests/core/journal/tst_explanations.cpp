@@ -11,16 +11,16 @@ namespace {
 
 const QString K = QStringLiteral("К (филлохинон)");
 
-QList<FoodEntry> exampleFoods() {
+QList<FoodEntry> exampleEntries() {
     QList<FoodEntry> foods;
     for (const QString& name : ExampleFoods)
         foods.append(food(name));
     return foods;
 }
 
-// The example foods with some counts changed: {"миндаль", "2"}...
-QList<FoodEntry> exampleFoodsWith(const QList<QPair<QString, QString>>& counts) {
-    QList<FoodEntry> foods = exampleFoods();
+// The example foods with some counts changed: {"миндаль", 2}...
+QList<FoodEntry> exampleFoodsWith(const QList<QPair<QString, std::uint64_t>>& counts) {
+    QList<FoodEntry> foods = exampleEntries();
     for (const auto& [name, count] : counts)
         foods[ExampleFoods.indexOf(name)].count = count;
     return foods;
@@ -63,42 +63,40 @@ void TestExplanations::vitamin_data() {
 
     const QStringList vitamins{E, K};
     QTest::newRow("fresh journal names three foods that would help")
-        << vitamins << exampleFoods() << E
+        << vitamins << exampleEntries() << E
         << QStringLiteral("Набрано: 0. До «в процессе» осталось 2.\nПока ничего не засчитано. "
                           "Помогут: арахис, зеленые овощи, миндаль.");
     QTest::newRow("one mark")
-        << vitamins << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("1")}}) << E
+        << vitamins << exampleFoodsWith({{QStringLiteral("миндаль"), 1}}) << E
         << QStringLiteral("Набрано: 1. До «в процессе» осталось 1.\nЗасчитано: миндаль — 1.");
     QTest::newRow("from 1 to 2 the status moves on")
-        << vitamins << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("2")}}) << E
+        << vitamins << exampleFoodsWith({{QStringLiteral("миндаль"), 2}}) << E
         << QStringLiteral("Набрано: 2. До «не нужно» осталось 2.\nЗасчитано: миндаль — 2.");
     QTest::newRow("shares largest first")
         << vitamins
-        << exampleFoodsWith({{QStringLiteral("растительные масла"), QStringLiteral("1")},
-                             {QStringLiteral("миндаль"), QStringLiteral("2")}})
+        << exampleFoodsWith(
+               {{QStringLiteral("растительные масла"), 1}, {QStringLiteral("миндаль"), 2}})
         << E
         << QStringLiteral("Набрано: 3. До «не нужно» осталось 1.\nЗасчитано: миндаль — 2, "
                           "растительные масла — 1.");
     QTest::newRow("from 3 to 4 it is enough")
         << vitamins
-        << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("2")},
-                             {QStringLiteral("растительные масла"), QStringLiteral("1")},
-                             {QStringLiteral("шиповник"), QStringLiteral("1")}})
+        << exampleFoodsWith({{QStringLiteral("миндаль"), 2},
+                             {QStringLiteral("растительные масла"), 1},
+                             {QStringLiteral("шиповник"), 1}})
         << E
         << QStringLiteral("Набрано: 4. Статус «не нужно»: больше не требуется.\nЗасчитано: "
                           "миндаль — 2, растительные масла — 1, шиповник — 1.");
     QTest::newRow("a food eaten only for another vitamin is not counted")
-        << vitamins << exampleFoodsWith({{QStringLiteral("капуста морская"), QStringLiteral("3")}})
-        << E
+        << vitamins << exampleFoodsWith({{QStringLiteral("капуста морская"), 3}}) << E
         << QStringLiteral("Набрано: 0. До «в процессе» осталось 2.\nПока ничего не засчитано. "
                           "Помогут: арахис, зеленые овощи, миндаль.");
     QTest::newRow("one food credits several vitamins")
-        << vitamins << exampleFoodsWith({{QStringLiteral("шиповник"), QStringLiteral("2")}}) << K
+        << vitamins << exampleFoodsWith({{QStringLiteral("шиповник"), 2}}) << K
         << QStringLiteral("Набрано: 2. До «не нужно» осталось 2.\nЗасчитано: шиповник — 2.");
     QTest::newRow("the sum stops at 255")
         << vitamins
-        << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("200")},
-                             {QStringLiteral("арахис"), QStringLiteral("100")}})
+        << exampleFoodsWith({{QStringLiteral("миндаль"), 200}, {QStringLiteral("арахис"), 100}})
         << E
         << QStringLiteral("Набрано: 255. Статус «не нужно»: больше не требуется.\nЗасчитано: "
                           "миндаль — 200, арахис — 100.");
@@ -107,7 +105,7 @@ void TestExplanations::vitamin_data() {
         << QStringLiteral("Набрано: 0. До «в процессе» осталось 2.\nПока ничего не засчитано; в "
                           "журнале нет продуктов с этим витамином.");
     QTest::newRow("a caption with a Latin E is not a vitamin the program knows")
-        << QStringList{QStringLiteral("E (токоферол)")} << exampleFoods()
+        << QStringList{QStringLiteral("E (токоферол)")} << exampleEntries()
         << QStringLiteral("E (токоферол)")
         << QStringLiteral("Программа не знает такого витамина и не оценивает его.");
 }
@@ -124,7 +122,7 @@ void TestExplanations::vitamin() {
 
 void TestExplanations::comparisonRow() {
     Journal journal;
-    QCOMPARE(journal.load(journalBytes({E}, exampleFoods()), TestDay),
+    QCOMPARE(journal.load(journalBytes({E}, exampleEntries()), TestDay),
              Journal::LoadOutcome::Loaded);
     QVERIFY(journal.compareWith(journalBytes({E, D}, {})));
     QCOMPARE(Explanations::vitamin(journal, rowOf(journal, D)),
@@ -141,19 +139,18 @@ void TestExplanations::foodTooltip_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("fresh journal, journal order")
-        << exampleFoods() << QStringLiteral("шиповник")
+        << exampleEntries() << QStringLiteral("шиповник")
         << QStringLiteral("Содержит: Е (токоферол) — требуется, К (филлохинон) — требуется");
     QTest::newRow("needed ones first")
-        << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("2")}})
-        << QStringLiteral("шиповник")
+        << exampleFoodsWith({{QStringLiteral("миндаль"), 2}}) << QStringLiteral("шиповник")
         << QStringLiteral("Содержит: К (филлохинон) — требуется, Е (токоферол) — в процессе");
     QTest::newRow("enough comes last")
-        << exampleFoodsWith({{QStringLiteral("миндаль"), QStringLiteral("4")},
-                             {QStringLiteral("капуста морская"), QStringLiteral("2")}})
+        << exampleFoodsWith(
+               {{QStringLiteral("миндаль"), 4}, {QStringLiteral("капуста морская"), 2}})
         << QStringLiteral("шиповник")
         << QStringLiteral("Содержит: К (филлохинон) — в процессе, Е (токоферол) — не нужно");
     QTest::newRow("a food that supplies none of them")
-        << exampleFoods() << QStringLiteral("рыба")
+        << exampleEntries() << QStringLiteral("рыба")
         << QStringLiteral("Не содержит витаминов этого журнала.");
     QTest::newRow("a name the program does not know")
         << QList<FoodEntry>{food(QStringLiteral("Миндаль"))} << QStringLiteral("Миндаль")
@@ -171,7 +168,7 @@ void TestExplanations::foodTooltip() {
 
 void TestExplanations::textsFollowMarksAndTakeBack() {
     Journal journal;
-    QCOMPARE(journal.load(journalBytes({E, K}, exampleFoods()), TestDay),
+    QCOMPARE(journal.load(journalBytes({E, K}, exampleEntries()), TestDay),
              Journal::LoadOutcome::Loaded);
     const int almonds = foodRowOf(journal, QStringLiteral("миндаль"));
     QCOMPARE(journal.markEaten(almonds, TestDay), Journal::MarkOutcome::Marked);
@@ -192,7 +189,7 @@ void TestExplanations::rowsOutsideTheJournal() {
     Journal journal;
     QCOMPARE(Explanations::vitamin(journal, 0), QString());
     QCOMPARE(Explanations::food(journal, 0), QString());
-    QCOMPARE(journal.load(journalBytes({E}, exampleFoods()), TestDay),
+    QCOMPARE(journal.load(journalBytes({E}, exampleEntries()), TestDay),
              Journal::LoadOutcome::Loaded);
     QCOMPARE(Explanations::vitamin(journal, -1), QString());
     QCOMPARE(Explanations::food(journal, ExampleFoods.size()), QString());

@@ -64,10 +64,15 @@ void TestHighlight::highlights() {
     QFETCH(QStringList, foods);
     QFETCH(bool, vitamin);
     QFETCH(QList<bool>, lime);
-    const std::optional<QList<bool>> flags = JournalRules::sourceHighlights(caption, foods);
-    QCOMPARE(flags.has_value(), vitamin);
-    if (vitamin)
-        QCOMPARE(*flags, lime);
+    // Every row starts lit, as by an earlier choice: the sources stay lit and the rest go out.
+    QList<FoodRow> rows;
+    for (const QString& name : foods)
+        rows.append({{name, 0, QString()}, FoodState::Highlighted});
+    QCOMPARE(JournalRules::highlightSources(rows, caption), vitamin);
+    QList<bool> lit;
+    for (const FoodRow& row : rows)
+        lit.append(row.state == FoodState::Highlighted);
+    QCOMPARE(lit, vitamin ? lime : QList<bool>(foods.size(), true));
 }
 
 QTEST_GUILESS_MAIN(TestHighlight)

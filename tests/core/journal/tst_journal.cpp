@@ -151,11 +151,11 @@ QList<FoodEntry> exampleRows() {
 
 // The vitamin section of a file that runs to its end without the empty line that closes it.
 QByteArray openVitaminSection() {
-    return ResultsFile::encodeLines(exampleLines().first(5));
+    return ResultsFile::encodeLines(exampleResult().first(5));
 }
 
 QByteArray noDateInTheFirstLine() {
-    QStringList lines = exampleLines();
+    QStringList lines = exampleResult();
     lines[0] = QStringLiteral("Результаты тестирования");
     return ResultsFile::encodeLines(lines);
 }
@@ -213,22 +213,22 @@ void TestJournal::load_data() {
         << exampleBytes() << loaded << secondDay << QList<RatedRow>{needed(E), needed(B12)}
         << exampleRows();
     QTest::newRow("intake food lines")
-        << journalBytes({E, B12}, {food(Fish, "3", "05.03.2012"), food(QStringLiteral("овес")),
-                                   food(QStringLiteral("арахис"), "2", "06.03.2012")})
+        << journalBytes({E, B12}, {food(Fish, 3, "05.03.2012"), food(QStringLiteral("овес")),
+                                   food(QStringLiteral("арахис"), 2, "06.03.2012")})
         << loaded << secondDay << QList<RatedRow>{inProgress(E), inProgress(B12)}
-        << QList<FoodEntry>{food(Fish, "3", "05.03.2012"), food(QStringLiteral("овес")),
-                            food(QStringLiteral("арахис"), "2", "06.03.2012")};
+        << QList<FoodEntry>{food(Fish, 3, "05.03.2012"), food(QStringLiteral("овес")),
+                            food(QStringLiteral("арахис"), 2, "06.03.2012")};
     QTest::newRow("plain and intake food lines mixed")
-        << ResultsFile::encodeLines(journalLines({E}, {})
-                                    << Fish << intake(QStringLiteral("арахис"), "4", "05.03.2012"))
+        << ResultsFile::encodeLines(journalLinesOf({E}, {})
+                                    << Fish
+                                    << intakeLine(QStringLiteral("арахис"), "4", "05.03.2012"))
         << loaded << secondDay << QList<RatedRow>{enough(E)}
-        << QList<FoodEntry>{food(Fish), food(QStringLiteral("арахис"), "4", "05.03.2012")};
+        << QList<FoodEntry>{food(Fish), food(QStringLiteral("арахис"), 4, "05.03.2012")};
     QTest::newRow("no food section")
-        << ResultsFile::encodeLines(exampleLines().first(7)) << loaded << secondDay
+        << ResultsFile::encodeLines(exampleResult().first(7)) << loaded << secondDay
         << QList<RatedRow>{needed(E), needed(B12)} << QList<FoodEntry>{};
-    QTest::newRow("no vitamin section")
-        << journalBytes({}, {food(Fish, "1")}) << loaded << secondDay << QList<RatedRow>{}
-        << QList<FoodEntry>{food(Fish, "1")};
+    QTest::newRow("no vitamin section") << journalBytes({}, {food(Fish, 1)}) << loaded << secondDay
+                                        << QList<RatedRow>{} << QList<FoodEntry>{food(Fish, 1)};
     QTest::newRow("empty bytes") << QByteArray() << unreadable << QString() << QList<RatedRow>{}
                                  << QList<FoodEntry>{};
     QTest::newRow("no date in the first line") << noDateInTheFirstLine() << unreadable << QString()
@@ -237,8 +237,9 @@ void TestJournal::load_data() {
         << openVitaminSection() << unreadable << secondDay << QList<RatedRow>{}
         << QList<FoodEntry>{};
     QTest::newRow("count that is no number: the date was read")
-        << journalBytes({E}, {food(Fish, "1"), food(Oil, "x")}) << unreadable << secondDay
-        << QList<RatedRow>{} << QList<FoodEntry>{};
+        << ResultsFile::encodeLines(journalLinesOf({E}, {food(Fish, 1)})
+                                    << intakeLine(Oil, "x", ""))
+        << unreadable << secondDay << QList<RatedRow>{} << QList<FoodEntry>{};
 }
 
 void TestJournal::load() {
@@ -252,7 +253,7 @@ void TestJournal::load() {
     QCOMPARE(journal.load(bytes, NextDay), outcome);
     QCOMPARE(journal.dayLabel(), dayLabel);
     QCOMPARE(ratedRows(journal), vitamins);
-    QCOMPARE(journal.foods(), foods);
+    QCOMPARE(entries(journal), foods);
     QCOMPARE(journal.hasFoods(), !foods.isEmpty());
     QCOMPARE(highlightFlags(journal), QList<bool>(foods.size(), false));
     if (outcome == Journal::LoadOutcome::Loaded)
@@ -275,7 +276,7 @@ void TestJournal::reload_data() {
     const QString secondDay = QStringLiteral("2й день");
 
     QTest::newRow("readable file: the new day")
-        << journalBytes({B12}, {food(Fish, "1", "05.03.2012")}) << Journal::LoadOutcome::Loaded
+        << journalBytes({B12}, {food(Fish, 1, "05.03.2012")}) << Journal::LoadOutcome::Loaded
         << tenthDay << QList<RatedRow>{needed(B12)} << Journal::ComparisonStep::End;
     QTest::newRow("unreadable file with a date: the new day")
         << openVitaminSection() << unreadable << tenthDay << QList<RatedRow>{}
@@ -321,52 +322,51 @@ void TestJournal::rating_data() {
     for (int sum = 0; sum <= 5; ++sum) {
         const RatedRow rated = sum < 2 ? needed(E) : sum < 4 ? inProgress(E) : enough(E);
         QTest::addRow("sum %d", sum)
-            << QStringList{E} << QList<FoodEntry>{food(Oil, QString::number(sum))}
-            << QList<RatedRow>{rated};
+            << QStringList{E} << QList<FoodEntry>{food(Oil, sum)} << QList<RatedRow>{rated};
     }
     QTest::newRow("no foods: every vitamin needed")
         << QStringList{E, H, D} << QList<FoodEntry>{}
         << QList<RatedRow>{needed(E), needed(H), needed(D)};
     QTest::newRow("no vitamin rows")
-        << QStringList{} << QList<FoodEntry>{food(Fish, "3")} << QList<RatedRow>{};
-    QTest::newRow("two foods add up") << QStringList{E}
-                                      << QList<FoodEntry>{food(QStringLiteral("арахис"), "1"),
-                                                          food(QStringLiteral("миндаль"), "1")}
-                                      << QList<RatedRow>{inProgress(E)};
+        << QStringList{} << QList<FoodEntry>{food(Fish, 3)} << QList<RatedRow>{};
+    QTest::newRow("two foods add up")
+        << QStringList{E}
+        << QList<FoodEntry>{food(QStringLiteral("арахис"), 1), food(QStringLiteral("миндаль"), 1)}
+        << QList<RatedRow>{inProgress(E)};
     QTest::newRow("same food twice adds up")
-        << QStringList{B12} << QList<FoodEntry>{food(Fish, "2"), food(Fish, "2")}
+        << QStringList{B12} << QList<FoodEntry>{food(Fish, 2), food(Fish, 2)}
         << QList<RatedRow>{enough(B12)};
     QTest::newRow("one food credits all its vitamins")
-        << QStringList{E, B12, D, A, C} << QList<FoodEntry>{food(Fish, "4")}
+        << QStringList{E, B12, D, A, C} << QList<FoodEntry>{food(Fish, 4)}
         << QList<RatedRow>{needed(E), enough(B12), enough(D), enough(A), needed(C)};
     QTest::newRow("bananas credit H and PP")
-        << QStringList{H, B6, PP, C} << QList<FoodEntry>{food(QStringLiteral("бананы"), "4")}
+        << QStringList{H, B6, PP, C} << QList<FoodEntry>{food(QStringLiteral("бананы"), 4)}
         << QList<RatedRow>{enough(H), enough(B6), enough(PP), needed(C)};
     QTest::newRow("legumes credit C and A, not H, B6 or PP")
-        << QStringList{H, B6, PP, C, A} << QList<FoodEntry>{food(QStringLiteral("бобовые"), "4")}
+        << QStringList{H, B6, PP, C, A} << QList<FoodEntry>{food(QStringLiteral("бобовые"), 4)}
         << QList<RatedRow>{needed(H), needed(B6), needed(PP), enough(C), enough(A)};
     QTest::newRow("sea buckthorn credits B2 and A")
-        << QStringList{C, B2, A, E} << QList<FoodEntry>{food(QStringLiteral("облепиха"), "2")}
+        << QStringList{C, B2, A, E} << QList<FoodEntry>{food(QStringLiteral("облепиха"), 2)}
         << QList<RatedRow>{inProgress(C), inProgress(B2), inProgress(A), needed(E)};
     QTest::newRow("unknown food name adds nothing")
         << QStringList{B12}
-        << QList<FoodEntry>{food(QStringLiteral("Рыба"), "5"), food(Fish + u'\u00a0', "5")}
+        << QList<FoodEntry>{food(QStringLiteral("Рыба"), 5), food(Fish + u'\u00a0', 5)}
         << QList<RatedRow>{needed(B12)};
     QTest::newRow("sum saturates instead of wrapping")
-        << QStringList{B12} << QList<FoodEntry>{food(Fish, "255"), food(Fish, "1")}
+        << QStringList{B12} << QList<FoodEntry>{food(Fish, 255), food(Fish, 1)}
         << QList<RatedRow>{enough(B12)};
     QTest::newRow("count above 255 not cut to 8 bits")
-        << QStringList{B12} << QList<FoodEntry>{food(Fish, "256")} << QList<RatedRow>{enough(B12)};
+        << QStringList{B12} << QList<FoodEntry>{food(Fish, 256)} << QList<RatedRow>{enough(B12)};
     QTest::newRow("64-bit maximum count")
-        << QStringList{B12} << QList<FoodEntry>{food(Fish, "18446744073709551615"), food(Fish, "1")}
+        << QStringList{B12} << QList<FoodEntry>{food(Fish, 18446744073709551615u), food(Fish, 1)}
         << QList<RatedRow>{enough(B12)};
     QTest::newRow("Latin B of B9 and Cyrillic В of B12 as the names have them")
-        << QStringList{B9, B12} << QList<FoodEntry>{food(Fish, "4")}
+        << QStringList{B9, B12} << QList<FoodEntry>{food(Fish, 4)}
         << QList<RatedRow>{enough(B9), enough(B12)};
     QTest::newRow("captions that name no vitamin stay not rated")
         << QStringList{QString(), LatinB12, B12 + u' ', QStringLiteral("в12 (цианокобаламин)"),
                        QStringLiteral("Vitamin X")}
-        << QList<FoodEntry>{food(Fish, "4")}
+        << QList<FoodEntry>{food(Fish, 4)}
         << QList<RatedRow>{notRated(QString()), notRated(LatinB12), notRated(B12 + u' '),
                            notRated(QStringLiteral("в12 (цианокобаламин)")),
                            notRated(QStringLiteral("Vitamin X"))};
@@ -379,7 +379,7 @@ void TestJournal::rating() {
 
     Journal journal;
     QCOMPARE(journal.load(journalBytes(vitamins, foods), NextDay), Journal::LoadOutcome::Loaded);
-    QCOMPARE(journal.foods(), foods);
+    QCOMPARE(entries(journal), foods);
     QCOMPARE(ratedRows(journal), rated);
 }
 
@@ -391,32 +391,32 @@ void TestJournal::markEaten_data() {
     QTest::addColumn<QList<RatedRow>>("vitamins");
 
     const Journal::MarkOutcome marked = Journal::MarkOutcome::Marked;
-    const Journal::MarkOutcome nothing = Journal::MarkOutcome::NothingSelected;
+    const Journal::MarkOutcome nothing = Journal::MarkOutcome::NoSuchRow;
     const QString today = QStringLiteral("06.03.2012");
 
     QTest::newRow("never eaten") << QList<FoodEntry>{food(Oil)} << 0 << marked
-                                 << QList<FoodEntry>{food(Oil, "1", today)}
+                                 << QList<FoodEntry>{food(Oil, 1, today)}
                                  << QList<RatedRow>{needed(E), needed(B12)};
     QTest::newRow("eaten on another day: the rating follows")
-        << QList<FoodEntry>{food(Fish, "3", "05.03.2012")} << 0 << marked
-        << QList<FoodEntry>{food(Fish, "4", today)} << QList<RatedRow>{needed(E), enough(B12)};
-    QTest::newRow("second row") << QList<FoodEntry>{food(Oil), food(Fish, "1", "05.03.2012")} << 1
-                                << marked << QList<FoodEntry>{food(Oil), food(Fish, "2", today)}
+        << QList<FoodEntry>{food(Fish, 3, "05.03.2012")} << 0 << marked
+        << QList<FoodEntry>{food(Fish, 4, today)} << QList<RatedRow>{needed(E), enough(B12)};
+    QTest::newRow("second row") << QList<FoodEntry>{food(Oil), food(Fish, 1, "05.03.2012")} << 1
+                                << marked << QList<FoodEntry>{food(Oil), food(Fish, 2, today)}
                                 << QList<RatedRow>{needed(E), inProgress(B12)};
     QTest::newRow("needed to in progress")
-        << QList<FoodEntry>{food(Oil, "1", "01.03.2012")} << 0 << marked
-        << QList<FoodEntry>{food(Oil, "2", today)} << QList<RatedRow>{inProgress(E), needed(B12)};
+        << QList<FoodEntry>{food(Oil, 1, "01.03.2012")} << 0 << marked
+        << QList<FoodEntry>{food(Oil, 2, today)} << QList<RatedRow>{inProgress(E), needed(B12)};
     QTest::newRow("already marked today")
-        << QList<FoodEntry>{food(Fish, "3", today)} << 0 << Journal::MarkOutcome::AlreadyMarkedToday
-        << QList<FoodEntry>{food(Fish, "3", today)} << QList<RatedRow>{needed(E), inProgress(B12)};
+        << QList<FoodEntry>{food(Fish, 3, today)} << 0 << Journal::MarkOutcome::AlreadyMarkedToday
+        << QList<FoodEntry>{food(Fish, 3, today)} << QList<RatedRow>{needed(E), inProgress(B12)};
     QTest::newRow("today's date in another form is not today")
-        << QList<FoodEntry>{food(Fish, "3", "06/03/2012")} << 0 << marked
-        << QList<FoodEntry>{food(Fish, "4", today)} << QList<RatedRow>{needed(E), enough(B12)};
-    QTest::newRow("no row selected") << QList<FoodEntry>{food(Fish, "3", "05.03.2012")} << -1
-                                     << nothing << QList<FoodEntry>{food(Fish, "3", "05.03.2012")}
+        << QList<FoodEntry>{food(Fish, 3, "06/03/2012")} << 0 << marked
+        << QList<FoodEntry>{food(Fish, 4, today)} << QList<RatedRow>{needed(E), enough(B12)};
+    QTest::newRow("no row selected") << QList<FoodEntry>{food(Fish, 3, "05.03.2012")} << -1
+                                     << nothing << QList<FoodEntry>{food(Fish, 3, "05.03.2012")}
                                      << QList<RatedRow>{needed(E), inProgress(B12)};
-    QTest::newRow("row past the end") << QList<FoodEntry>{food(Fish, "3", "05.03.2012")} << 1
-                                      << nothing << QList<FoodEntry>{food(Fish, "3", "05.03.2012")}
+    QTest::newRow("row past the end") << QList<FoodEntry>{food(Fish, 3, "05.03.2012")} << 1
+                                      << nothing << QList<FoodEntry>{food(Fish, 3, "05.03.2012")}
                                       << QList<RatedRow>{needed(E), inProgress(B12)};
     QTest::newRow("no food rows") << QList<FoodEntry>{} << 0 << nothing << QList<FoodEntry>{}
                                   << QList<RatedRow>{needed(E), needed(B12)};
@@ -432,7 +432,7 @@ void TestJournal::markEaten() {
     Journal journal;
     QCOMPARE(journal.load(journalBytes({E, B12}, foods), NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(journal.markEaten(row, NextDay), outcome);
-    QCOMPARE(journal.foods(), after);
+    QCOMPARE(entries(journal), after);
     QCOMPARE(ratedRows(journal), vitamins);
     QCOMPARE(journal.saveState(), outcome == Journal::MarkOutcome::Marked
                                       ? Journal::SaveState::Modified
@@ -447,30 +447,30 @@ void TestJournal::takeBack_data() {
     QTest::addColumn<QList<RatedRow>>("vitamins");
 
     QTest::newRow("three becomes two and the date goes")
-        << QList<FoodEntry>{food(Fish, "3", "06.03.2012")} << 0 << true
-        << QList<FoodEntry>{food(Fish, "2")} << QList<RatedRow>{needed(E), inProgress(B12)};
+        << QList<FoodEntry>{food(Fish, 3, "06.03.2012")} << 0 << true
+        << QList<FoodEntry>{food(Fish, 2)} << QList<RatedRow>{needed(E), inProgress(B12)};
     QTest::newRow("enough falls to in progress")
-        << QList<FoodEntry>{food(Fish, "4", "05.03.2012")} << 0 << true
-        << QList<FoodEntry>{food(Fish, "3")} << QList<RatedRow>{needed(E), inProgress(B12)};
+        << QList<FoodEntry>{food(Fish, 4, "05.03.2012")} << 0 << true
+        << QList<FoodEntry>{food(Fish, 3)} << QList<RatedRow>{needed(E), inProgress(B12)};
     QTest::newRow("in progress falls to needed")
-        << QList<FoodEntry>{food(Oil, "2", "05.03.2012")} << 0 << true
-        << QList<FoodEntry>{food(Oil, "1")} << QList<RatedRow>{needed(E), needed(B12)};
-    QTest::newRow("second row") << QList<FoodEntry>{food(Oil, "2", "05.03.2012"),
-                                                    food(Fish, "1", "05.03.2012")}
+        << QList<FoodEntry>{food(Oil, 2, "05.03.2012")} << 0 << true
+        << QList<FoodEntry>{food(Oil, 1)} << QList<RatedRow>{needed(E), needed(B12)};
+    QTest::newRow("second row") << QList<FoodEntry>{food(Oil, 2, "05.03.2012"),
+                                                    food(Fish, 1, "05.03.2012")}
                                 << 1 << true
-                                << QList<FoodEntry>{food(Oil, "2", "05.03.2012"), food(Fish, "0")}
+                                << QList<FoodEntry>{food(Oil, 2, "05.03.2012"), food(Fish, 0)}
                                 << QList<RatedRow>{inProgress(E), needed(B12)};
     QTest::newRow("zero stays") << QList<FoodEntry>{food(Fish)} << 0 << false
                                 << QList<FoodEntry>{food(Fish)}
                                 << QList<RatedRow>{needed(E), needed(B12)};
-    QTest::newRow("zero keeps its date") << QList<FoodEntry>{food(Fish, "0", "06.03.2012")} << 0
-                                         << false << QList<FoodEntry>{food(Fish, "0", "06.03.2012")}
-                                         << QList<RatedRow>{needed(E), needed(B12)};
-    QTest::newRow("no row selected") << QList<FoodEntry>{food(Fish, "3", "05.03.2012")} << -1
-                                     << false << QList<FoodEntry>{food(Fish, "3", "05.03.2012")}
+    QTest::newRow("zero keeps its date")
+        << QList<FoodEntry>{food(Fish, 0, "06.03.2012")} << 0 << false
+        << QList<FoodEntry>{food(Fish, 0, "06.03.2012")} << QList<RatedRow>{needed(E), needed(B12)};
+    QTest::newRow("no row selected") << QList<FoodEntry>{food(Fish, 3, "05.03.2012")} << -1 << false
+                                     << QList<FoodEntry>{food(Fish, 3, "05.03.2012")}
                                      << QList<RatedRow>{needed(E), inProgress(B12)};
-    QTest::newRow("row past the end") << QList<FoodEntry>{food(Fish, "3", "05.03.2012")} << 1
-                                      << false << QList<FoodEntry>{food(Fish, "3", "05.03.2012")}
+    QTest::newRow("row past the end") << QList<FoodEntry>{food(Fish, 3, "05.03.2012")} << 1 << false
+                                      << QList<FoodEntry>{food(Fish, 3, "05.03.2012")}
                                       << QList<RatedRow>{needed(E), inProgress(B12)};
 }
 
@@ -484,7 +484,7 @@ void TestJournal::takeBack() {
     Journal journal;
     QCOMPARE(journal.load(journalBytes({E, B12}, foods), NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(journal.takeBack(row), taken);
-    QCOMPARE(journal.foods(), after);
+    QCOMPARE(entries(journal), after);
     QCOMPARE(ratedRows(journal), vitamins);
     QCOMPARE(journal.saveState(), taken ? Journal::SaveState::Modified : Journal::SaveState::Clean);
 }
@@ -533,9 +533,9 @@ void TestJournal::sortFoodsByCount_data() {
     QTest::addColumn<QList<FoodEntry>>("sorted");
     QTest::addColumn<QList<bool>>("highlighted");
 
-    const FoodEntry peanuts9 = food(QStringLiteral("арахис"), "9", "05.03.2012");
-    const FoodEntry almonds10 = food(QStringLiteral("миндаль"), "10", "06.03.2012");
-    const FoodEntry oats2 = food(QStringLiteral("овес"), "2", "04.03.2012");
+    const FoodEntry peanuts9 = food(QStringLiteral("арахис"), 9, "05.03.2012");
+    const FoodEntry almonds10 = food(QStringLiteral("миндаль"), 10, "06.03.2012");
+    const FoodEntry oats2 = food(QStringLiteral("овес"), 2, "04.03.2012");
     const FoodEntry fish0 = food(Fish);
     QTest::newRow("numbers, not texts")
         << QList<FoodEntry>{peanuts9, almonds10, oats2, fish0} << -1
@@ -544,17 +544,17 @@ void TestJournal::sortFoodsByCount_data() {
         << QList<FoodEntry>{fish0, oats2, peanuts9} << -1
         << QList<FoodEntry>{fish0, oats2, peanuts9} << QList<bool>(3, false);
 
-    const QList<FoodEntry> ones{food(QStringLiteral("арахис"), "1"),
-                                food(QStringLiteral("миндаль")), food(QStringLiteral("овес"), "1"),
-                                food(Fish), food(QStringLiteral("шиповник"), "1")};
+    const QList<FoodEntry> ones{food(QStringLiteral("арахис"), 1), food(QStringLiteral("миндаль")),
+                                food(QStringLiteral("овес"), 1), food(Fish),
+                                food(QStringLiteral("шиповник"), 1)};
     QTest::newRow("equal counts keep their order")
         << ones << -1 << QList<FoodEntry>{ones[1], ones[3], ones[0], ones[2], ones[4]}
         << QList<bool>(5, false);
 
     // Oil and peanuts supply E, fish and sea kale B12.
-    const QList<FoodEntry> mixed{food(Fish, "2"), food(Oil),
-                                 food(QStringLiteral("капуста морская"), "3"),
-                                 food(QStringLiteral("арахис"), "1")};
+    const QList<FoodEntry> mixed{food(Fish, 2), food(Oil),
+                                 food(QStringLiteral("капуста морская"), 3),
+                                 food(QStringLiteral("арахис"), 1)};
     const QList<FoodEntry> mixedSorted{mixed[1], mixed[3], mixed[0], mixed[2]};
     QTest::newRow("highlights of E move with their foods")
         << mixed << 0 << mixedSorted << QList<bool>{true, true, false, false};
@@ -573,7 +573,7 @@ void TestJournal::sortFoodsByCount() {
     journal.highlightSourcesOf(highlight);
     const QList<RatedRow> vitamins = ratedRows(journal);
     journal.sortFoodsByCount();
-    QCOMPARE(journal.foods(), sorted);
+    QCOMPARE(entries(journal), sorted);
     QCOMPARE(highlightFlags(journal), highlighted);
     QCOMPARE(ratedRows(journal), vitamins);
 }
@@ -600,9 +600,9 @@ void TestJournal::highlightsExactlyTheSources() {
 
     journal.highlightSourcesOf(vitaminRow);
     QStringList lit;
-    for (int row = 0; row < journal.foods().size(); ++row) {
-        if (journal.foodState(row) == FoodState::Highlighted)
-            lit.append(journal.foods().at(row).name);
+    for (const FoodRow& food : journal.foods()) {
+        if (food.state == FoodState::Highlighted)
+            lit.append(food.name);
     }
     QStringList sources = Knowledge::vitaminSources(Knowledge::AllVitamins[vitaminRow]);
     QVERIFY(!sources.isEmpty());
@@ -665,9 +665,11 @@ void TestJournal::clearHighlights() {
 void TestJournal::rowsOutOfRange() {
     Journal journal;
     QCOMPARE(journal.load(exampleBytes(), NextDay), Journal::LoadOutcome::Loaded);
-    journal.highlightSourcesOf(0);
-    QCOMPARE(journal.foodState(-1), FoodState::Plain);
-    QCOMPARE(journal.foodState(int(ExampleFoods.size())), FoodState::Plain);
+    QCOMPARE(journal.markEaten(-1, NextDay), Journal::MarkOutcome::NoSuchRow);
+    QCOMPARE(journal.markEaten(ExampleFoods.size(), NextDay), Journal::MarkOutcome::NoSuchRow);
+    QVERIFY(!journal.takeBack(-1));
+    QVERIFY(!journal.takeBack(ExampleFoods.size()));
+    QCOMPARE(journal.saveState(), Journal::SaveState::Clean);
     QCOMPARE(journal.status(-1), QString());
     QCOMPARE(journal.status(2), QString());
 }
@@ -749,8 +751,8 @@ void TestJournal::compareWith() {
     QCOMPARE(journal.compareWith(ResultsFile::encodeLines(other)), found);
     QCOMPARE(journal.isComparing(), found);
     QCOMPARE(ratedRows(journal), expected);
-    QCOMPARE(journal.lines(), exampleLines());
-    QCOMPARE(journal.foods(), exampleRows());
+    QCOMPARE(journal.lines(), exampleResult());
+    QCOMPARE(entries(journal), exampleRows());
     QCOMPARE(journal.saveState(), Journal::SaveState::Clean);
 }
 
@@ -771,9 +773,9 @@ void TestJournal::comparisonRowsStayUntilTheEnd() {
     QFETCH(QList<RatedRow>, rated);
 
     Journal journal;
-    QCOMPARE(journal.load(journalBytes({E, B12}, {food(Fish, "3", "05.03.2012"),
-                                                  food(Oil, "1", "05.03.2012")}),
-                          NextDay),
+    QCOMPARE(journal.load(
+                 journalBytes({E, B12}, {food(Fish, 3, "05.03.2012"), food(Oil, 1, "05.03.2012")}),
+                 NextDay),
              Journal::LoadOutcome::Loaded);
     QVERIFY(journal.compareWith(otherFile({D, A, B12})));
 
@@ -793,37 +795,37 @@ void TestJournal::bytesToSave_data() {
     QTest::addColumn<bool>("saved");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList head = exampleLines().first(10);
+    const QStringList head = exampleResult().first(10);
     QStringList afterTwoMarks = head;
     for (qsizetype row = 0; row < ExampleFoods.size(); ++row) {
         const bool marked = row == 0 || row == 8;
         afterTwoMarks.append(
-            intake(ExampleFoods.at(row), marked ? "1" : "0", marked ? "06.03.2012" : ""));
+            intakeLine(ExampleFoods.at(row), marked ? "1" : "0", marked ? "06.03.2012" : ""));
     }
     QTest::newRow("example after two marks")
-        << exampleLines() << QList<int>{0, 8} << false << true << afterTwoMarks;
+        << exampleResult() << QList<int>{0, 8} << false << true << afterTwoMarks;
 
     QStringList sorted = head;
     for (int row : {1, 2, 3, 4, 5, 6, 7, 9, 0, 8})
         sorted.append(afterTwoMarks.at(10 + row));
     QTest::newRow("in the sorted order")
-        << exampleLines() << QList<int>{0, 8} << true << true << sorted;
+        << exampleResult() << QList<int>{0, 8} << true << true << sorted;
 
     QTest::newRow("lines above the food section as they were")
         << (linesOf({"Результаты тестирования 05.03.2012 после отпуска", "  ",
                      "ВЫЯВЛЕН АВИТАМИНОЗ:", "", "Е (токоферол)", "", "примечание ",
                      "источники:", "строка под заголовком", "рыба"})
-            << intake(QStringLiteral("миндаль"), "2", "01.03.2012") << QString()
+            << intakeLine(QStringLiteral("миндаль"), "2", "01.03.2012") << QString()
             << QStringLiteral("приписка") << QString())
         << QList<int>{0} << false << true
         << (linesOf({"Результаты тестирования 05.03.2012 после отпуска", "  ",
                      "ВЫЯВЛЕН АВИТАМИНОЗ:", "", "Е (токоферол)", "", "примечание ",
                      "источники:", "строка под заголовком"})
-            << intake(Fish, "1", "06.03.2012")
-            << intake(QStringLiteral("миндаль"), "2", "01.03.2012"));
+            << intakeLine(Fish, "1", "06.03.2012")
+            << intakeLine(QStringLiteral("миндаль"), "2", "01.03.2012"));
 
     QTest::newRow("no food section")
-        << exampleLines().first(7) << QList<int>{} << false << false << QStringList{};
+        << exampleResult().first(7) << QList<int>{} << false << false << QStringList{};
 }
 
 void TestJournal::bytesToSave() {
@@ -860,7 +862,7 @@ void TestJournal::markSaved_data() {
     QTest::addColumn<bool>("hasFoodSection");
 
     QTest::newRow("example") << exampleBytes() << true;
-    QTest::newRow("no food section") << ResultsFile::encodeLines(exampleLines().first(7)) << false;
+    QTest::newRow("no food section") << ResultsFile::encodeLines(exampleResult().first(7)) << false;
 }
 
 void TestJournal::markSaved() {

@@ -2,14 +2,11 @@
 // Marking a food as eaten today and taking one intake back.
 #include "journal/marking.h"
 
+#include "journalfiles.h"
+
 #include <QTest>
 
-Q_DECLARE_METATYPE(FoodEntry)
 Q_DECLARE_METATYPE(JournalRules::MarkResult)
-
-char* toString(const FoodEntry& food) {
-    return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
-}
 
 using JournalRules::MarkResult;
 
@@ -17,8 +14,8 @@ namespace {
 
 const QDate Today(2012, 3, 6);
 
-FoodEntry fish(const char* count, const char* date) {
-    return {QStringLiteral("рыба"), QString::fromUtf8(count), QString::fromUtf8(date)};
+FoodEntry fish(std::uint64_t count, const char* date) {
+    return {QStringLiteral("рыба"), count, QString::fromUtf8(date)};
 }
 
 } // namespace
@@ -39,29 +36,21 @@ void TestMarking::mark_data() {
     QTest::addColumn<JournalRules::MarkResult>("outcome");
     QTest::addColumn<FoodEntry>("after");
 
-    QTest::newRow("never eaten") << fish("0", "") << MarkResult::Marked << fish("1", "06.03.2012");
+    QTest::newRow("never eaten") << fish(0, "") << MarkResult::Marked << fish(1, "06.03.2012");
     QTest::newRow("eaten yesterday")
-        << fish("3", "05.03.2012") << MarkResult::Marked << fish("4", "06.03.2012");
+        << fish(3, "05.03.2012") << MarkResult::Marked << fish(4, "06.03.2012");
     QTest::newRow("already today")
-        << fish("3", "06.03.2012") << MarkResult::AlreadyToday << fish("3", "06.03.2012");
+        << fish(3, "06.03.2012") << MarkResult::AlreadyToday << fish(3, "06.03.2012");
     QTest::newRow("date in another form is not today")
-        << fish("3", "6.3.2012") << MarkResult::Marked << fish("4", "06.03.2012");
+        << fish(3, "6.3.2012") << MarkResult::Marked << fish(4, "06.03.2012");
     QTest::newRow("date with a trailing space is not today")
-        << fish("3", "06.03.2012 ") << MarkResult::Marked << fish("4", "06.03.2012");
+        << fish(3, "06.03.2012 ") << MarkResult::Marked << fish(4, "06.03.2012");
     QTest::newRow("nine becomes ten")
-        << fish("9", "01.03.2012") << MarkResult::Marked << fish("10", "06.03.2012");
-    QTest::newRow("leading zeros dropped")
-        << fish("007", "") << MarkResult::Marked << fish("8", "06.03.2012");
+        << fish(9, "01.03.2012") << MarkResult::Marked << fish(10, "06.03.2012");
     QTest::newRow("255 goes on to 256")
-        << fish("255", "") << MarkResult::Marked << fish("256", "06.03.2012");
-    QTest::newRow("64-bit maximum stays") << fish("18446744073709551615", "") << MarkResult::Marked
-                                          << fish("18446744073709551615", "06.03.2012");
-    QTest::newRow("letters") << fish("abc", "") << MarkResult::BadCount << fish("abc", "");
-    QTest::newRow("empty count") << fish("", "05.03.2012") << MarkResult::BadCount
-                                 << fish("", "05.03.2012");
-    QTest::newRow("negative count") << fish("-1", "") << MarkResult::BadCount << fish("-1", "");
-    QTest::newRow("already today checked before the count")
-        << fish("abc", "06.03.2012") << MarkResult::AlreadyToday << fish("abc", "06.03.2012");
+        << fish(255, "") << MarkResult::Marked << fish(256, "06.03.2012");
+    QTest::newRow("64-bit maximum stays") << fish(18446744073709551615u, "") << MarkResult::Marked
+                                          << fish(18446744073709551615u, "06.03.2012");
 }
 
 void TestMarking::mark() {
@@ -78,15 +67,11 @@ void TestMarking::takeBack_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<FoodEntry>("after");
 
-    QTest::newRow("three with a date") << fish("3", "06.03.2012") << true << fish("2", "");
-    QTest::newRow("one") << fish("1", "05.03.2012") << true << fish("0", "");
-    QTest::newRow("ten") << fish("10", "") << true << fish("9", "");
-    QTest::newRow("leading zeros dropped") << fish("007", "") << true << fish("6", "");
-    QTest::newRow("above 255") << fish("256", "") << true << fish("255", "");
-    QTest::newRow("zero with a date")
-        << fish("0", "06.03.2012") << false << fish("0", "06.03.2012");
-    QTest::newRow("letters") << fish("abc", "06.03.2012") << false << fish("abc", "06.03.2012");
-    QTest::newRow("empty count") << fish("", "") << false << fish("", "");
+    QTest::newRow("three with a date") << fish(3, "06.03.2012") << true << fish(2, "");
+    QTest::newRow("one") << fish(1, "05.03.2012") << true << fish(0, "");
+    QTest::newRow("ten") << fish(10, "") << true << fish(9, "");
+    QTest::newRow("above 255") << fish(256, "") << true << fish(255, "");
+    QTest::newRow("zero with a date") << fish(0, "06.03.2012") << false << fish(0, "06.03.2012");
 }
 
 void TestMarking::takeBack() {
@@ -99,11 +84,11 @@ void TestMarking::takeBack() {
 }
 
 void TestMarking::takenBackMarkCanBeMadeAgainToday() {
-    FoodEntry food = fish("3", "06.03.2012");
+    FoodEntry food = fish(3, "06.03.2012");
     QCOMPARE(JournalRules::markEaten(food, Today), MarkResult::AlreadyToday);
     QVERIFY(JournalRules::takeBack(food));
     QCOMPARE(JournalRules::markEaten(food, Today), MarkResult::Marked);
-    QCOMPARE(food, fish("3", "06.03.2012"));
+    QCOMPARE(food, fish(3, "06.03.2012"));
 }
 
 QTEST_GUILESS_MAIN(TestMarking)

@@ -61,39 +61,38 @@ void TestMerging::mergeWithDisk_data() {
 
     QTest::newRow("disk unchanged: the marks alone")
         << loaded << QList<Step>{mark(Oil, day3)} << loaded
-        << journalBytes({E}, {food(Oil, "1", "07.03.2012"), food(Fish), food(Nuts)});
+        << journalBytes({E}, {food(Oil, 1, "07.03.2012"), food(Fish), food(Nuts)});
     QTest::newRow("disk with marks on other foods: both kept")
         << loaded << QList<Step>{mark(Oil, day3)}
-        << journalBytes({E}, {food(Oil), food(Fish, "1", "06.03.2012"), food(Nuts)})
-        << journalBytes({E},
-                        {food(Oil, "1", "07.03.2012"), food(Fish, "1", "06.03.2012"), food(Nuts)});
+        << journalBytes({E}, {food(Oil), food(Fish, 1, "06.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil, 1, "07.03.2012"), food(Fish, 1, "06.03.2012"), food(Nuts)});
     QTest::newRow("the same food marked on both sides: both counted, the later date")
         << loaded << QList<Step>{mark(Fish, day3)}
-        << journalBytes({E}, {food(Oil), food(Fish, "1", "06.03.2012"), food(Nuts)})
-        << journalBytes({E}, {food(Oil), food(Fish, "2", "07.03.2012"), food(Nuts)});
+        << journalBytes({E}, {food(Oil), food(Fish, 1, "06.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "07.03.2012"), food(Nuts)});
     QTest::newRow("the disk's date is the later one: it stays")
-        << journalBytes({E}, {food(Oil), food(Fish, "2", "04.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "04.03.2012"), food(Nuts)})
         << QList<Step>{mark(Fish, TestDay)}
-        << journalBytes({E}, {food(Oil), food(Fish, "3", "06.03.2012"), food(Nuts)})
-        << journalBytes({E}, {food(Oil), food(Fish, "4", "06.03.2012"), food(Nuts)});
+        << journalBytes({E}, {food(Oil), food(Fish, 3, "06.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 4, "06.03.2012"), food(Nuts)});
     QTest::newRow("a take-back against a disk mark: one less, the disk's date stays")
-        << journalBytes({E}, {food(Oil), food(Fish, "2", "04.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "04.03.2012"), food(Nuts)})
         << QList<Step>{takeBack(Fish)}
-        << journalBytes({E}, {food(Oil), food(Fish, "3", "06.03.2012"), food(Nuts)})
-        << journalBytes({E}, {food(Oil), food(Fish, "2", "06.03.2012"), food(Nuts)});
+        << journalBytes({E}, {food(Oil), food(Fish, 3, "06.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "06.03.2012"), food(Nuts)});
     QTest::newRow("a mark taken back again changes nothing on disk")
         << loaded << QList<Step>{mark(Nuts, day3), takeBack(Nuts)}
-        << journalBytes({E}, {food(Oil, "5", "06.03.2012"), food(Fish), food(Nuts)})
-        << journalBytes({E}, {food(Oil, "5", "06.03.2012"), food(Fish), food(Nuts)});
+        << journalBytes({E}, {food(Oil, 5, "06.03.2012"), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Oil, 5, "06.03.2012"), food(Fish), food(Nuts)});
     QTest::newRow("a food added on disk stays, in the disk's order")
         << loaded << QList<Step>{mark(Nuts, day3)}
-        << journalBytes({E}, {food(Eggs, "1", "06.03.2012"), food(Oil), food(Fish), food(Nuts)})
-        << journalBytes({E}, {food(Eggs, "1", "06.03.2012"), food(Oil), food(Fish),
-                              food(Nuts, "1", "07.03.2012")});
+        << journalBytes({E}, {food(Eggs, 1, "06.03.2012"), food(Oil), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Eggs, 1, "06.03.2012"), food(Oil), food(Fish),
+                              food(Nuts, 1, "07.03.2012")});
     QTest::newRow("a food removed on disk stays removed")
         << loaded << QList<Step>{mark(Oil, day3), mark(Fish, day3)}
         << journalBytes({E}, {food(Oil), food(Nuts)})
-        << journalBytes({E}, {food(Oil, "1", "07.03.2012"), food(Nuts)});
+        << journalBytes({E}, {food(Oil, 1, "07.03.2012"), food(Nuts)});
     QTest::newRow("header and vitamins edited on disk stay as they are")
         << loaded << QList<Step>{mark(Oil, day3)}
         << ResultsFile::encodeLines(
@@ -105,19 +104,19 @@ void TestMerging::mergeWithDisk_data() {
                QStringLiteral("Результаты тестирования 04.03.2012, исправлено"),
                QStringLiteral("заметка"), QStringLiteral("Выявлен авитаминоз:"), QString(), E, B12,
                QString(), QString(), QStringLiteral("Источники:"), QString(),
-               intake(food(Oil, "1", "07.03.2012")), intake(food(Fish)), intake(food(Nuts))});
+               intake(food(Oil, 1, "07.03.2012")), intake(food(Fish)), intake(food(Nuts))});
     QTest::newRow("a take-back on a count that is 0 on disk stays at 0")
-        << journalBytes({E}, {food(Oil, "1", "04.03.2012"), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Oil, 1, "04.03.2012"), food(Fish), food(Nuts)})
         << QList<Step>{takeBack(Oil)} << loaded << loaded;
     QTest::newRow("a mark on a count of 255 on disk stays at 255, with the later date")
         << loaded << QList<Step>{mark(Oil, day3)}
-        << journalBytes({E}, {food(Oil, "255", "06.03.2012"), food(Fish), food(Nuts)})
-        << journalBytes({E}, {food(Oil, "255", "07.03.2012"), food(Fish), food(Nuts)});
+        << journalBytes({E}, {food(Oil, 255, "06.03.2012"), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Oil, 255, "07.03.2012"), food(Fish), food(Nuts)});
     QTest::newRow("a food named twice: each row keeps its own change")
-        << journalBytes({E}, {food(Oil), food(Oil, "3", "01.03.2012")})
+        << journalBytes({E}, {food(Oil), food(Oil, 3, "01.03.2012")})
         << QList<Step>{mark(Oil, day3)}
-        << journalBytes({E}, {food(Oil, "1", "06.03.2012"), food(Oil, "4", "06.03.2012")})
-        << journalBytes({E}, {food(Oil, "2", "07.03.2012"), food(Oil, "4", "06.03.2012")});
+        << journalBytes({E}, {food(Oil, 1, "06.03.2012"), food(Oil, 4, "06.03.2012")})
+        << journalBytes({E}, {food(Oil, 2, "07.03.2012"), food(Oil, 4, "06.03.2012")});
 }
 
 void TestMerging::mergeWithDisk() {
@@ -156,7 +155,7 @@ void TestMerging::diskNoLongerAJournal_data() {
         {QStringLiteral("Результаты тестирования 05.03.2012"), QString(),
          QStringLiteral("Выявлен авитаминоз:"), QString(), E});
     QTest::newRow("a count that is no number")
-        << journalBytes({E}, {food(Oil, QStringLiteral("много"))});
+        << ResultsFile::encodeLines(journalLinesOf({E}, {}) << intakeLine(Oil, "много", ""));
     QTest::newRow("no food section left") << ResultsFile::encodeLines(
         {QStringLiteral("Результаты тестирования 05.03.2012"), QString()});
 }
@@ -185,14 +184,14 @@ void TestMerging::unsavedMarksSurviveTheProcess() {
     QCOMPARE(before.markEaten(1, NextDay), Journal::MarkOutcome::Marked);
     const QByteArray marked = *before.bytesToSave();
     const QByteArray disk =
-        journalBytes({E, B12}, {food(Oil, "1", "06.03.2012"), food(Fish), food(Nuts)});
+        journalBytes({E, B12}, {food(Oil, 1, "06.03.2012"), food(Fish), food(Nuts)});
 
     Journal after;
     QCOMPARE(after.load(disk, NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(after.restoreMarks(loaded, marked, disk, NextDay), Journal::MergeOutcome::Merged);
 
-    QCOMPARE(after.foods(), (QList<FoodEntry>{food(Oil, "1", "06.03.2012"),
-                                              food(Fish, "1", "06.03.2012"), food(Nuts)}));
+    QCOMPARE(entries(after), (QList<FoodEntry>{food(Oil, 1, "06.03.2012"),
+                                               food(Fish, 1, "06.03.2012"), food(Nuts)}));
     QCOMPARE(after.saveState(), Journal::SaveState::Modified);
     QCOMPARE(after.vitamins().size(), 2);
     QCOMPARE(after.restoreMarks("no journal", marked, disk, NextDay),
@@ -205,7 +204,7 @@ void TestMerging::recordOfUnsavedMarks_data() {
 
     const UnsavedMarks marks{QStringLiteral("/home/анна/Тест Велунар.doc"),
                              QDateTime(TestDay, QTime(21, 5)), exampleBytes(),
-                             journalBytes({E}, {food(Oil, "1", "05.03.2012")})};
+                             journalBytes({E}, {food(Oil, 1, "05.03.2012")})};
     const QByteArray record = UnsavedMarksRecord::encode(marks);
     QTest::newRow("as written") << record << true;
     QTest::newRow("cut short") << record.first(record.size() - 3) << false;
@@ -223,7 +222,7 @@ void TestMerging::recordOfUnsavedMarks() {
         QCOMPARE(read->journalPath, QStringLiteral("/home/анна/Тест Велунар.doc"));
         QCOMPARE(read->madeAt, QDateTime(TestDay, QTime(21, 5)));
         QCOMPARE(read->loadedBytes, exampleBytes());
-        QCOMPARE(read->markedBytes, journalBytes({E}, {food(Oil, "1", "05.03.2012")}));
+        QCOMPARE(read->markedBytes, journalBytes({E}, {food(Oil, 1, "05.03.2012")}));
     }
 }
 

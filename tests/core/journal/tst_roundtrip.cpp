@@ -55,8 +55,8 @@ void TestRoundTrip::exampleOverTwoDays() {
 
     QCOMPARE(journal.load(*firstSave, NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(journal.dayLabel(), QStringLiteral("2й день"));
-    QCOMPARE(journal.foods().first(),
-             (FoodEntry{ExampleFoods[0], QStringLiteral("1"), QStringLiteral("05.03.2012")}));
+    QCOMPARE(entries(journal).first(),
+             (FoodEntry{ExampleFoods[0], 1, QStringLiteral("05.03.2012")}));
     for (const QString& name : {ExampleFoods[0], ExampleFoods[8]}) {
         QCOMPARE(journal.markEaten(indexOfFood(journal, name), NextDay),
                  Journal::MarkOutcome::Marked);
@@ -68,7 +68,7 @@ void TestRoundTrip::exampleOverTwoDays() {
 
     const QStringList lines = ResultsFile::decodeLines(*secondSave);
     QCOMPARE(lines.size(), 20);
-    QCOMPARE(lines.mid(0, 10), exampleLines().mid(0, 10));
+    QCOMPARE(lines.mid(0, 10), exampleResult().mid(0, 10));
     QCOMPARE(lines.at(10), ExampleFoods[0] + QString(24, u' ') + "(2,06.03.2012)");
     QCOMPARE(lines.at(15), ExampleFoods[5] + QString(26, u' ') + "(0,)");
     QCOMPARE(lines.at(18), ExampleFoods[8] + QString(26, u' ') + "(1,06.03.2012)");
@@ -80,7 +80,7 @@ void TestRoundTrip::markTakenBackSavesZeros() {
     const QByteArray written = exampleBytes();
     const auto loadedJournal = loaded(written, TestDay);
     Journal& journal = *loadedJournal;
-    const QList<FoodEntry> before = journal.foods();
+    const QList<FoodEntry> before = entries(journal);
     QCOMPARE(journal.markEaten(3, TestDay), Journal::MarkOutcome::Marked);
     QVERIFY(journal.takeBack(3));
 
@@ -91,11 +91,11 @@ void TestRoundTrip::markTakenBackSavesZeros() {
     for (const QString& line : lines.mid(10))
         QVERIFY2(line.endsWith(QStringLiteral("(0,)")), qPrintable(line));
     QVERIFY(!saved->endsWith("\r\n\r\n"));
-    QCOMPARE(loaded(*saved, TestDay)->foods(), before);
+    QCOMPARE(entries(*loaded(*saved, TestDay)), before);
 }
 
 void TestRoundTrip::savedSortedOrderReadsBack() {
-    QStringList lines = exampleLines().mid(0, 13);
+    QStringList lines = exampleResult().mid(0, 13);
     lines.append(QString());
     const auto loadedJournal = loaded(ResultsFile::encodeLines(lines), NextDay);
     Journal& journal = *loadedJournal;
@@ -106,16 +106,16 @@ void TestRoundTrip::savedSortedOrderReadsBack() {
         if (day < 9)
             QCOMPARE(journal.markEaten(1, TestDay.addDays(day)), Journal::MarkOutcome::Marked);
     }
-    const QList<FoodEntry> marked = journal.foods();
-    QCOMPARE(marked.at(0).count, QStringLiteral("10"));
-    QCOMPARE(marked.at(1).count, QStringLiteral("9"));
+    const QList<FoodEntry> marked = entries(journal);
+    QCOMPARE(marked.at(0).count, 10u);
+    QCOMPARE(marked.at(1).count, 9u);
 
     journal.sortFoodsByCount();
     const QList<FoodEntry> sorted{marked[2], marked[1], marked[0]};
-    QCOMPARE(journal.foods(), sorted);
+    QCOMPARE(entries(journal), sorted);
     const std::optional<QByteArray> saved = journal.bytesToSave();
     QVERIFY(saved);
-    QCOMPARE(loaded(*saved, NextDay)->foods(), sorted);
+    QCOMPARE(entries(*loaded(*saved, NextDay)), sorted);
 }
 
 void TestRoundTrip::largeJournal() {
@@ -150,9 +150,9 @@ void TestRoundTrip::largeJournal() {
     QCOMPARE(first.load(bytes, NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(first.vitamins().size(), 3);
     QCOMPARE(first.foods().size(), foodLines);
-    QCOMPARE(first.foods().at(1).count, QStringLiteral("1"));
+    QCOMPARE(first.foods().at(1).count, 1u);
     QCOMPARE(first.foods().at(2).name, QString(ResultsFile::IntakeNameField, u'ж'));
-    QCOMPARE(first.foods().at(foodLines - 3).count, QString::number(foodLines - 3));
+    QCOMPARE(first.foods().at(foodLines - 3).count, std::uint64_t(foodLines - 3));
     QCOMPARE(first.status(0), QStringLiteral("не нужно"));
     QCOMPARE(first.status(1), QStringLiteral("не нужно"));
     QCOMPARE(first.status(2), QString());

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a results file as a journal: header date, day label, vitamin and food sections.
+#include "journalfiles.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(FoodEntry)
-Q_DECLARE_METATYPE(QList<FoodEntry>)
+#include <optional>
 
-char* toString(const FoodEntry& food) {
-    return QTest::toString(food.name + u'|' + food.count + u'|' + food.date);
-}
+Q_DECLARE_METATYPE(std::optional<FoodEntry>)
 
 namespace {
 
@@ -23,8 +21,8 @@ QStringList lines(std::initializer_list<const char*> texts) {
     return result;
 }
 
-FoodEntry food(const char* name, const char* count = "0", const char* date = "") {
-    return {QString::fromUtf8(name), QString::fromUtf8(count), QString::fromUtf8(date)};
+FoodEntry food(const char* name, std::uint64_t count = 0, const char* date = "") {
+    return {QString::fromUtf8(name), count, QString::fromUtf8(date)};
 }
 
 } // namespace
@@ -39,6 +37,8 @@ private slots:
     void findHeading();
     void vitaminSection_data();
     void vitaminSection();
+    void readCount_data();
+    void readCount();
     void foodLine_data();
     void foodLine();
     void journal_data();
@@ -146,56 +146,99 @@ void TestJournalRead::vitaminSection() {
     QCOMPARE(section.closed, closed);
 }
 
+void TestJournalRead::readCount_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<quint64>("value");
+
+    QTest::newRow("zero") << "0" << true << quint64(0);
+    QTest::newRow("one digit") << "7" << true << quint64(7);
+    QTest::newRow("leading zeros") << "007" << true << quint64(7);
+    QTest::newRow("255") << "255" << true << quint64(255);
+    QTest::newRow("above 8 bits kept whole") << "256" << true << quint64(256);
+    QTest::newRow("64-bit maximum")
+        << "18446744073709551615" << true << quint64(18446744073709551615ULL);
+    QTest::newRow("one above the 64-bit maximum") << "18446744073709551616" << false << quint64(0);
+    QTest::newRow("far too big") << "99999999999999999999999" << false << quint64(0);
+    QTest::newRow("empty") << "" << false << quint64(0);
+    QTest::newRow("negative") << "-1" << false << quint64(0);
+    QTest::newRow("plus sign") << "+1" << false << quint64(0);
+    QTest::newRow("leading space") << " 1" << false << quint64(0);
+    QTest::newRow("trailing space") << "1 " << false << quint64(0);
+    QTest::newRow("letters") << "abc" << false << quint64(0);
+    QTest::newRow("digits then letters") << "12a" << false << quint64(0);
+    QTest::newRow("hexadecimal") << "0x10" << false << quint64(0);
+    QTest::newRow("decimal point") << "1.0" << false << quint64(0);
+    QTest::newRow("non-ASCII digit") << QStringLiteral("٣") << false << quint64(0);
+}
+
+void TestJournalRead::readCount() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(quint64, value);
+    const std::optional<std::uint64_t> count = ResultsFile::readCount(text);
+    QCOMPARE(count.has_value(), valid);
+    if (valid)
+        QCOMPARE(quint64(*count), value);
+}
+
 void TestJournalRead::foodLine_data() {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<FoodEntry>("expected");
+    QTest::addColumn<std::optional<FoodEntry>>("expected");
 
     const QString name29(29, u'ж');
     const QString name30(30, u'ж');
+    using Read = std::optional<FoodEntry>;
 
-    QTest::newRow("plain food line") << QStringLiteral("рыба") << food("рыба");
+    QTest::newRow("plain food line") << QStringLiteral("рыба") << Read(food("рыба"));
     QTest::newRow("intake line") << QStringLiteral("рыба") + QString(26, u' ') + "(1,06.03.2012)"
-                                 << food("рыба", "1", "06.03.2012");
+                                 << Read(food("рыба", 1, "06.03.2012"));
     QTest::newRow("intake line never eaten")
-        << QStringLiteral("овес") + QString(26, u' ') + "(0,)" << food("овес");
+        << QStringLiteral("овес") + QString(26, u' ') + "(0,)" << Read(food("овес"));
     QTest::newRow("29 characters and one space")
-        << name29 + " (4,01.02.2013)" << FoodEntry{name29, "4", "01.02.2013"};
+        << name29 + " (4,01.02.2013)" << Read(FoodEntry{name29, 4, "01.02.2013"});
     QTest::newRow("30 characters and one space")
-        << name30 + " (4,01.02.2013)" << FoodEntry{name30, "4", "01.02.2013"};
+        << name30 + " (4,01.02.2013)" << Read(FoodEntry{name30, 4, "01.02.2013"});
     QTest::newRow("longer name cut to 30 characters")
-        << name30 + "abc (4,)" << FoodEntry{name30, "4", ""};
+        << name30 + "abc (4,)" << Read(FoodEntry{name30, 4, ""});
     QTest::newRow("cut name trimmed")
-        << QStringLiteral("рыба") + QString(30, u' ') + "(2,)" << food("рыба", "2");
+        << QStringLiteral("рыба") + QString(30, u' ') + "(2,)" << Read(food("рыба", 2));
     QTest::newRow("no space before the parenthesis")
-        << QStringLiteral("рыба(3,06.03.2012)") << food("рыба(3,06.03.2012)", "3", "06.03.2012");
+        << QStringLiteral("рыба(3,06.03.2012)")
+        << Read(food("рыба(3,06.03.2012)", 3, "06.03.2012"));
     QTest::newRow("open parenthesis without comma")
-        << QStringLiteral("рыба (3)") << food("рыба (3)");
+        << QStringLiteral("рыба (3)") << Read(food("рыба (3)"));
     QTest::newRow("comma without open parenthesis")
-        << QStringLiteral("рыба 3,06.03.2012)") << food("рыба 3,06.03.2012)");
+        << QStringLiteral("рыба 3,06.03.2012)") << Read(food("рыба 3,06.03.2012)"));
     QTest::newRow("comma before the open parenthesis")
-        << QStringLiteral("рыба,x(3)") << food("рыба,x(3)");
-    QTest::newRow("count and comma alone") << QStringLiteral("(5,)") << food("(5,)", "5");
+        << QStringLiteral("рыба,x(3)") << Read(food("рыба,x(3)"));
+    QTest::newRow("count and comma alone") << QStringLiteral("(5,)") << Read(food("(5,)", 5));
     QTest::newRow("no closing parenthesis")
-        << QStringLiteral("рыба (7,06.03.2012") << food("рыба (7,06.03.2012", "7");
-    QTest::newRow("closing parenthesis before the comma")
-        << QStringLiteral("рыба (7),06.03.2012") << food("рыба (7),06.03.2012", "7)");
-    QTest::newRow("count and date not trimmed")
-        << QStringLiteral("рыба ( 7 , 06.03.2012 )")
-        << food("рыба ( 7 , 06.03.2012 )", " 7 ", " 06.03.2012 ");
-    QTest::newRow("empty count") << QStringLiteral("рыба (,)") << food("рыба (,)", "");
+        << QStringLiteral("рыба (7,06.03.2012") << Read(food("рыба (7,06.03.2012", 7));
+    QTest::newRow("leading zeros read as the number")
+        << QStringLiteral("рыба (007,)") << Read(food("рыба (007,)", 7));
+    QTest::newRow("date not trimmed") << QStringLiteral("рыба (7, 06.03.2012 )")
+                                      << Read(food("рыба (7, 06.03.2012 )", 7, " 06.03.2012 "));
     QTest::newRow("later parentheses ignored")
         << QStringLiteral("рыба (1,02.03.2012) (9,)")
-        << food("рыба (1,02.03.2012) (9,)", "1", "02.03.2012");
+        << Read(food("рыба (1,02.03.2012) (9,)", 1, "02.03.2012"));
     QTest::newRow("control characters trimmed")
-        << QStringLiteral("\t\x01 рыба \x1f") << food("рыба");
-    QTest::newRow("no-break spaces kept") << QStringLiteral("\u00a0рыба\u00a0")
-                                          << FoodEntry{QStringLiteral("\u00a0рыба\u00a0"), "0", ""};
-    QTest::newRow("only spaces") << QStringLiteral("   ") << food("");
+        << QStringLiteral("\t\x01 рыба \x1f") << Read(food("рыба"));
+    QTest::newRow("no-break spaces kept")
+        << QStringLiteral("\u00a0рыба\u00a0")
+        << Read(FoodEntry{QStringLiteral("\u00a0рыба\u00a0"), 0, ""});
+    QTest::newRow("only spaces") << QStringLiteral("   ") << Read(food(""));
+    // A count that is no whole number makes the line unreadable, whatever else it holds.
+    QTest::newRow("closing parenthesis before the comma")
+        << QStringLiteral("рыба (7),06.03.2012") << Read();
+    QTest::newRow("count with spaces") << QStringLiteral("рыба ( 7 , 06.03.2012 )") << Read();
+    QTest::newRow("empty count") << QStringLiteral("рыба (,)") << Read();
+    QTest::newRow("letters") << QStringLiteral("рыба (abc,)") << Read();
 }
 
 void TestJournalRead::foodLine() {
     QFETCH(QString, line);
-    QFETCH(FoodEntry, expected);
+    QFETCH(std::optional<FoodEntry>, expected);
     QCOMPARE(ResultsFile::readFoodLine(line), expected);
 }
 
@@ -219,10 +262,10 @@ void TestJournalRead::journal_data() {
     QTest::newRow("file after a journal save")
         << (lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "",
                    "Е (токоферол)", "", "", "Источники:", ""})
-            << ResultsFile::intakeLine(food("овес", "0", ""))
-            << ResultsFile::intakeLine(food("рыба", "1", "06.03.2012")))
+            << ResultsFile::intakeLine(food("овес", 0, ""))
+            << ResultsFile::intakeLine(food("рыба", 1, "06.03.2012")))
         << true << date << QStringList{e}
-        << QList<FoodEntry>{food("овес"), food("рыба", "1", "06.03.2012")};
+        << QList<FoodEntry>{food("овес"), food("рыба", 1, "06.03.2012")};
     QTest::newRow("header shorter than 25 characters")
         << lines({"Результаты тестирования", "", "Выявлен авитаминоз:", "", "Е (токоферол)", ""})
         << false << QDate() << QStringList{} << QList<FoodEntry>{};
@@ -286,7 +329,11 @@ void TestJournalRead::journal_data() {
         << lines({"Результаты тестирования 05.03.2012", "", "Выявлен авитаминоз:", "", "Vitamin X",
                   "", "Источники:", "", "Рыба", "(5,)"})
         << true << date << QStringList{"Vitamin X"}
-        << QList<FoodEntry>{food("Рыба"), food("(5,)", "5")};
+        << QList<FoodEntry>{food("Рыба"), food("(5,)", 5)};
+    QTest::newRow("a count that is no number, the date read")
+        << lines({"Результаты тестирования 05.03.2012", "", "Источники:", "", "рис",
+                  "рыба                          (x,)"})
+        << false << date << QStringList{} << QList<FoodEntry>{};
 }
 
 void TestJournalRead::journal() {

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a results file: the layout of a test result and the intake lines of a journal save.
-#include "example.h"
+#include "journalfiles.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(FoodEntry)
-Q_DECLARE_METATYPE(QList<FoodEntry>)
 
 namespace {
 
@@ -57,10 +54,10 @@ QByteArray intakeLineBytes(const QByteArray& name, int spaces, const QByteArray&
 QList<FoodEntry> exampleRowsAfterSaving() {
     QList<FoodEntry> rows;
     for (const QString& name : ExampleFoods)
-        rows.append({name, QStringLiteral("0"), QString()});
-    rows[0].count = QStringLiteral("2");
+        rows.append({name, 0, QString()});
+    rows[0].count = 2;
     rows[0].date = QStringLiteral("06.03.2012");
-    rows[8].count = QStringLiteral("1");
+    rows[8].count = 1;
     rows[8].date = QStringLiteral("06.03.2012");
     return rows;
 }
@@ -160,21 +157,24 @@ void TestLayout::intakeLine_data() {
     const QString name30(30, u'ж');
     const QString name35(35, u'ж');
 
-    QTest::newRow("never eaten") << FoodEntry{QStringLiteral("овес"), "0", ""}
+    QTest::newRow("never eaten") << FoodEntry{QStringLiteral("овес"), 0, ""}
                                  << QStringLiteral("овес") + QString(26, u' ') + "(0,)";
     QTest::newRow("eaten with a date")
-        << FoodEntry{QStringLiteral("рыба"), "1", "06.03.2012"}
+        << FoodEntry{QStringLiteral("рыба"), 1, "06.03.2012"}
         << QStringLiteral("рыба") + QString(26, u' ') + "(1,06.03.2012)";
     QTest::newRow("longest catalogue name")
-        << FoodEntry{QStringLiteral("печеный картофель в мундире"), "12", "01.01.2013"}
+        << FoodEntry{QStringLiteral("печеный картофель в мундире"), 12, "01.01.2013"}
         << QStringLiteral("печеный картофель в мундире") + QString(3, u' ') + "(12,01.01.2013)";
-    QTest::newRow("29 characters get one space") << FoodEntry{name29, "0", ""} << name29 + " (0,)";
-    QTest::newRow("30 characters get one space") << FoodEntry{name30, "0", ""} << name30 + " (0,)";
-    QTest::newRow("35 characters get one space") << FoodEntry{name35, "3", ""} << name35 + " (3,)";
-    QTest::newRow("empty name") << FoodEntry{"", "0", ""} << QString(30, u' ') + "(0,)";
-    QTest::newRow("count and date written as they are")
-        << FoodEntry{QStringLiteral("рис"), "abc", "6/3/12"}
-        << QStringLiteral("рис") + QString(27, u' ') + "(abc,6/3/12)";
+    QTest::newRow("29 characters get one space") << FoodEntry{name29, 0, ""} << name29 + " (0,)";
+    QTest::newRow("30 characters get one space") << FoodEntry{name30, 0, ""} << name30 + " (0,)";
+    QTest::newRow("35 characters get one space") << FoodEntry{name35, 3, ""} << name35 + " (3,)";
+    QTest::newRow("empty name") << FoodEntry{"", 0, ""} << QString(30, u' ') + "(0,)";
+    QTest::newRow("date written as it is")
+        << FoodEntry{QStringLiteral("рис"), 7, "6/3/12"}
+        << QStringLiteral("рис") + QString(27, u' ') + "(7,6/3/12)";
+    QTest::newRow("largest count")
+        << FoodEntry{QStringLiteral("рис"), 18446744073709551615u, ""}
+        << QStringLiteral("рис") + QString(27, u' ') + "(18446744073709551615,)";
 }
 
 void TestLayout::intakeLine() {
@@ -189,8 +189,8 @@ void TestLayout::rebuild_data() {
     QTest::addColumn<bool>("found");
     QTest::addColumn<QStringList>("expected");
 
-    const FoodEntry fish{QStringLiteral("рыба"), "3", "06.03.2012"};
-    const FoodEntry oats{QStringLiteral("овес"), "0", ""};
+    const FoodEntry fish{QStringLiteral("рыба"), 3, "06.03.2012"};
+    const FoodEntry oats{QStringLiteral("овес"), 0, ""};
     const QString fishLine = ResultsFile::intakeLine(fish);
     const QString oatsLine = ResultsFile::intakeLine(oats);
 
