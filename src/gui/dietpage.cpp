@@ -25,7 +25,9 @@ namespace {
 constexpr int CountColumn = 1;
 
 // Before another journal replaces the one with marks, the user gets a moment to see that the
-// save happened (or that nothing was saved) before the open dialog covers the page.
+// save happened (or that nothing was saved) before the open dialog covers the page. It is a plain
+// wait on the window's own thread, as the program has always done it: for that second the window
+// neither repaints nor takes a click or a key.
 constexpr int LoadPauseMs = 1000;
 
 // A cream box with a centred lime caption that fills it.

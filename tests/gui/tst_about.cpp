@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the About window: its look, placement, "ok", the site link, and that it is
 // modeless.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,7 +25,7 @@ bool centredOrAtEdge(int position, int size, int centre) {
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public WindowSuite {
     Q_OBJECT
 private slots:
     void init();
@@ -47,8 +47,7 @@ void TestAbout::init() {
 }
 
 void TestAbout::windowLook() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     AboutWindow* about = w.aboutWindow;
     QVERIFY(about->isWindow());
     QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -82,7 +81,7 @@ void TestAbout::controls() {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     const QWidget* control = w.aboutControl(name);
     QCOMPARE(control->parentWidget(), w.aboutWindow);
     QCOMPARE(control->geometry(), geometry);
@@ -121,8 +120,7 @@ void TestAbout::controls() {
 }
 
 void TestAbout::linkLiesOverPicture() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     // The link overlaps the picture's top right corner and is drawn over it.
     const QRect overlap = w.aboutPicture->geometry().intersected(w.websiteLink->geometry());
     QVERIFY(!overlap.isEmpty());
@@ -130,16 +128,14 @@ void TestAbout::linkLiesOverPicture() {
 }
 
 void TestAbout::createdHidden() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     QCOMPARE(aboutWindows().size(), 1);
     QVERIFY(w.aboutWindow->isHidden());
 }
 
 void TestAbout::showingTwiceLeavesOne() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     w.showAbout();
@@ -165,9 +161,8 @@ void TestAbout::firstShowingIsCentred_data() {
 void TestAbout::firstShowingIsCentred() {
     QFETCH(QPoint, mainWindowAt);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     w.window.move(mainWindowAt);
-    QVERIFY(w.complete());
     QVERIFY(w.show());
     w.showAbout();
     AboutWindow* about = w.aboutWindow;
@@ -184,8 +179,7 @@ void TestAbout::firstShowingIsCentred() {
 }
 
 void TestAbout::okHidesAndLaterShowingsKeepThePlace() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.showAbout();
     QPointer<AboutWindow> about = w.aboutWindow;
@@ -214,8 +208,7 @@ void TestAbout::okHidesAndLaterShowingsKeepThePlace() {
 }
 
 void TestAbout::siteOpensTheAddress() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.showAbout();
     AboutWindow* about = w.aboutWindow;
@@ -247,8 +240,7 @@ void TestAbout::siteOpensTheAddress() {
 }
 
 void TestAbout::mainWindowStaysUsable() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.showAbout();
     QVERIFY(QTest::qWaitForWindowExposed(w.aboutWindow));

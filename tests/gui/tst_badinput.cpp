@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: files and settings that are no results file, through loading and comparison.
 #include "texts.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QSettings>
 
@@ -104,7 +104,7 @@ bool prepare(Entry entry, const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-class TestBadInput : public QObject {
+class TestBadInput : public WindowSuite {
     Q_OBJECT
 
 private slots:
@@ -305,7 +305,6 @@ void TestBadInput::rememberedSetting_data() {
 void TestBadInput::rememberedSetting() {
     QFETCH(QVariant, value);
     QFETCH(bool, notText);
-    TestPlatform platform;
     if (value == QVariant(QStringLiteral("<folder>"))) {
         value = platform.path(QStringLiteral("папка"));
         QVERIFY(QDir().mkdir(value.toString()));
@@ -318,8 +317,7 @@ void TestBadInput::rememberedSetting() {
         settings.setValue(Texts::JournalSettingName, value);
     }
     const auto disk = snapshot(platform.dir.path());
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     w.chooseMenu(w.dietCommand);

@@ -3,7 +3,7 @@
 // keeping the window on a screen smaller than it expects, and the window icon.
 #include "appsetup.h"
 #include "placement.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -176,7 +176,7 @@ QStringList chosenColoursOf(const WindowDriver& w) {
 
 } // namespace
 
-class TestDesktop : public QObject {
+class TestDesktop : public WindowSuite {
     Q_OBJECT
 private slots:
     void init();
@@ -248,8 +248,7 @@ void TestDesktop::textReadsOnADarkDesktop() {
 
     // As at start-up on a dark desktop.
     Look::useLightLook();
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(showEveryState(w));
     QCOMPARE(chosenColoursOf(w), lightColours);
     QCOMPARE(lightColours, (QStringList{QStringLiteral("st1 #00ff00 on #fffbf0"),
@@ -339,8 +338,7 @@ void TestDesktop::keepWithinMovesTheWindow_data() {
 
 void TestDesktop::keepWithinMovesTheWindow() {
     QFETCH(QRect, available);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     const QRect before = w.window.frameGeometry();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of where the file dialogs start and what they propose, looked at before they would run,
 // and of the window telling them the folder of every journal it loads.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-class TestFileDialogs : public QObject {
+class TestFileDialogs : public WindowSuite {
     Q_OBJECT
 private slots:
     void startInDocuments_data();
@@ -176,7 +176,6 @@ void TestFileDialogs::loadingTellsTheDialogs_data() {
 
 void TestFileDialogs::loadingTellsTheDialogs() {
     QFETCH(QString, way);
-    TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkpath(folder));
     // As the user knows the path, with backslashes on Windows: a dropped file comes so too.
@@ -184,8 +183,7 @@ void TestFileDialogs::loadingTellsTheDialogs() {
     QVERIFY(writeLines(path, exampleResult()));
     if (way == QLatin1String("N3"))
         platform.setting->write(path);
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     if (way == QLatin1String("b4")) {
@@ -208,7 +206,6 @@ void TestFileDialogs::loadingTellsTheDialogs() {
 
 // With the real dialogs, a journal opened at start-up has the open dialog start in its folder.
 void TestFileDialogs::realDialogsStartWhereTheJournalIs() {
-    TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/журнал.doc");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of a file handed over by a later start of the program: the window comes to the
 // front and loads it as a dropped file.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDialog>
 
@@ -22,7 +22,7 @@ bool activateOtherWindow(QWidget& other) {
 
 } // namespace
 
-class TestHandOver : public QObject {
+class TestHandOver : public WindowSuite {
     Q_OBJECT
 private slots:
     void loadsLikeDrop_data();
@@ -44,13 +44,11 @@ void TestHandOver::loadsLikeDrop_data() {
 void TestHandOver::loadsLikeDrop() {
     QFETCH(bool, marked);
     QFETCH(bool, answer);
-    TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.txt"));
     const QString otherPath = platform.path(OtherName);
     QVERIFY(writeLines(path, exampleJournal()));
     QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     if (marked) {
@@ -86,11 +84,9 @@ void TestHandOver::loadsLikeDrop() {
 // A start with no file only brings the window back from the task bar to the front: the page, the
 // journal and its unsaved marks stay as they were.
 void TestHandOver::nothingHandedOverOnlyComesForward() {
-    TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.txt"));
     QVERIFY(writeLines(path, exampleJournal()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));
@@ -114,11 +110,9 @@ void TestHandOver::nothingHandedOverOnlyComesForward() {
 // While a dialog of the program waits for an answer, the handed file waits too: the answer
 // belongs to what the dialog asked about. Once the dialog is closed, the file is loaded.
 void TestHandOver::waitsForOpenDialog() {
-    TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.txt"));
     QVERIFY(writeLines(path, exampleJournal()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     QDialog dialog(&w.window);
     dialog.setModal(true);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the diet page's source highlighting, header clicks, sorting and comparison.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 
@@ -38,7 +38,7 @@ QStringList allBut(const QStringList& lit) {
 
 } // namespace
 
-class TestHighlight : public QObject {
+class TestHighlight : public WindowSuite {
     Q_OBJECT
 
 private slots:
@@ -83,11 +83,9 @@ void TestHighlight::highlight_data() {
 void TestHighlight::highlight() {
     QFETCH(QString, vitamin);
     QFETCH(QStringList, lime);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     const QList<Look::Rgb> vitaminColours = w.colours(w.vitaminList);
@@ -114,12 +112,11 @@ void TestHighlight::highlight() {
 
 // The vitamin chosen in one journal is not chosen in the next, and lights none of its foods.
 void TestHighlight::loadingAnotherJournalLeavesNothingChosen() {
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString other = platform.path(QStringLiteral("другой.doc"));
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
     QVERIFY(Fixtures::writeLines(other, highlightJournal()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminK));
@@ -137,11 +134,9 @@ void TestHighlight::loadingAnotherJournalLeavesNothingChosen() {
 }
 
 void TestHighlight::highlightSurvivesMarking() {
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminC));
@@ -171,11 +166,9 @@ void TestHighlight::headerClickClearsHighlightAndSelections_data() {
 void TestHighlight::headerClickClearsHighlightAndSelections() {
     QFETCH(bool, onVitaminList);
     QFETCH(int, section);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, highlightJournal()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     const QList<Look::Rgb> vitaminColours = w.colours(w.vitaminList);
@@ -224,11 +217,9 @@ void TestHighlight::sortOrdersByCount() {
         expectedFoods.append(HighlightFoods.at(i));
         expectedCounts.append(counts.at(i));
     }
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminH}, foodLines)));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.clickRow(w.foodList, 0);
@@ -244,7 +235,6 @@ void TestHighlight::sortOrdersByCount() {
 }
 
 void TestHighlight::sortMovesHighlightsAndSaveKeepsTheOrder() {
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString tomatoes = QStringLiteral("томаты");
     const QString fish = QStringLiteral("рыба");
@@ -255,8 +245,7 @@ void TestHighlight::sortMovesHighlightsAndSaveKeepsTheOrder() {
         journalLines({VitaminH},
                      {intakeLine(tomatoes, "9", "01.03.2012"), intakeLine(fish, "10", "02.03.2012"),
                       intakeLine(apples, "2", ""), intakeLine(bananas, "0", "")})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.clickRow(w.vitaminList, 0);
@@ -320,14 +309,12 @@ void TestHighlight::compare() {
     QFETCH(QStringList, other);
     QFETCH(QStringList, added);
     QFETCH(QString, caption);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString otherPath = platform.path(QStringLiteral("другой.doc"));
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminE}, {QStringLiteral("рыба"), QStringLiteral("овес")})));
     QVERIFY(Fixtures::writeLines(otherPath, other));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     QCOMPARE(w.compareButton->text(), CompareCaption);
@@ -357,15 +344,13 @@ void TestHighlight::compare() {
 }
 
 void TestHighlight::compareWithEmptyVitaminListOpensNoDialog() {
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString otherPath = platform.path(QStringLiteral("другой.doc"));
     const QString brokenPath = platform.path(QStringLiteral("сломанный.doc"));
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminE}, {QStringLiteral("рыба")})));
     QVERIFY(Fixtures::writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("рыба")})));
     QVERIFY(Fixtures::writeLines(brokenPath, {QStringLiteral("не журнал")}));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
 
     w.click(w.compareButton);
@@ -401,14 +386,12 @@ void TestHighlight::unreadableCompareFile_data() {
 void TestHighlight::unreadableCompareFile() {
     QFETCH(QString, name);
     QFETCH(bool, folder);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString otherPath = name.isEmpty() ? QString() : platform.path(name);
     QVERIFY(Fixtures::writeLines(path, journalLines({VitaminE}, {QStringLiteral("рыба")})));
     if (folder)
         QVERIFY(QDir(platform.dir.path()).mkdir(name));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
 
@@ -427,15 +410,13 @@ void TestHighlight::unreadableCompareFile() {
 }
 
 void TestHighlight::comparisonRowsStaySilverThroughMarking() {
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString otherPath = platform.path(QStringLiteral("другой.doc"));
     QVERIFY(Fixtures::writeLines(
         path, exampleJournal({{QStringLiteral("рыба"), {QStringLiteral("3"), "04.03.2012"}}})));
     QVERIFY(
         Fixtures::writeLines(otherPath, journalLines({VitaminD, VitaminB12, VitaminK}, {"рыба"})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     platform.dialogs.openPaths.enqueue(otherPath);

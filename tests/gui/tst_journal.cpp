@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the diet page's journal loading, the remembered journal and closing.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 
@@ -20,7 +20,7 @@ QStringList exampleWithFishMarked() {
 
 Q_DECLARE_METATYPE(Messages::Choice)
 
-class TestJournal : public QObject {
+class TestJournal : public WindowSuite {
     Q_OBJECT
 
 private slots:
@@ -50,12 +50,10 @@ void TestJournal::loadShowsJournal_data() {
 void TestJournal::loadShowsJournal() {
     QFETCH(QDate, today);
     QFETCH(QString, dayLabel);
-    TestPlatform platform;
     platform.clock.date = today;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
 
     w.load(path);
@@ -97,9 +95,7 @@ void TestJournal::loadShowsJournal() {
 }
 
 void TestJournal::firstRunShowsEmptyPage() {
-    TestPlatform platform;
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
 
     QCOMPARE(w.foodList->rowCount(), 0);
@@ -119,7 +115,6 @@ void TestJournal::firstRunShowsEmptyPage() {
 }
 
 void TestJournal::rememberedJournalReopensInNextWindow() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     {
@@ -164,7 +159,6 @@ void TestJournal::rememberedJournalReopensInNextWindow() {
 }
 
 void TestJournal::deletedRememberedFileLoadsNothing() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     {
@@ -213,13 +207,11 @@ void TestJournal::loadWithUnsavedMarks() {
     QFETCH(int, failingWrites);
     QFETCH(QString, dialog);
     QFETCH(bool, saved);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     const QString otherPath = platform.path(QStringLiteral("другой.txt"));
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     QVERIFY(Fixtures::writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));
@@ -289,11 +281,9 @@ void TestJournal::closeWithUnsavedMarks() {
     QFETCH(int, failingWrites);
     QFETCH(bool, closes);
     QFETCH(bool, saved);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));
@@ -365,13 +355,11 @@ void TestJournal::loadFailureEmptiesThePage() {
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QString, dayLabel);
-    TestPlatform platform;
     const QString goodPath = platform.path(ExampleName);
     const QString badPath = platform.path(fileName);
     QVERIFY(Fixtures::writeLines(goodPath, Fixtures::exampleResult()));
     QVERIFY(Fixtures::writeBytes(badPath, content));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(goodPath);
     QCOMPARE(w.dayLabel->text(), QStringLiteral("1й день"));
@@ -404,14 +392,12 @@ void TestJournal::unreadableChosenFileKeepsThePreviousJournal_data() {
 void TestJournal::unreadableChosenFileKeepsThePreviousJournal() {
     QFETCH(QString, name);
     QFETCH(bool, folder);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     const QString badPath = platform.path(name);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     if (folder)
         QVERIFY(QDir(platform.dir.path()).mkdir(name));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
 

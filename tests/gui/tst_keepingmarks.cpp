@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: marks that a second window, another program, a crash or a failed save would
 // otherwise throw away.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -42,7 +42,7 @@ QString countOf(const WindowDriver& w, const QString& food) {
 
 } // namespace
 
-class TestKeepingMarks : public QObject {
+class TestKeepingMarks : public WindowSuite {
     Q_OBJECT
 private slots:
     void twoWindowsOnOneJournal();
@@ -95,10 +95,9 @@ void TestKeepingMarks::twoWindowsOnOneJournal() {
 
 // A text editor changed the journal after the load: the save keeps both.
 void TestKeepingMarks::outsideRewriteBeforeSave() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(writeLines(path, exampleResult()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(Fish);
@@ -126,10 +125,9 @@ void TestKeepingMarks::outsideChangeWhileOpen_data() {
 
 void TestKeepingMarks::outsideChangeWhileOpen() {
     QFETCH(bool, withMarks);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(writeLines(path, exampleResult()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     if (withMarks)
@@ -153,11 +151,10 @@ void TestKeepingMarks::outsideChangeWhileOpen() {
 
 // Another program made the file something else: it is not touched, and the marks go elsewhere.
 void TestKeepingMarks::fileNoLongerAJournal() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     const QString elsewhere = platform.path(QStringLiteral("копия.doc"));
     QVERIFY(writeLines(path, exampleResult()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(Fish);
@@ -187,7 +184,6 @@ void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
     if (russian.load(QStringLiteral("qtbase_ru"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&russian);
-    TestPlatform platform;
     // 246 bytes of name and ".doc": 250 bytes in UTF-8, where the file system allows 255.
     const QString name = QString(123, QChar(0x0436)) + QStringLiteral(".doc");
 #ifndef Q_OS_WIN
@@ -195,7 +191,7 @@ void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
 #endif
     const QString path = platform.path(name);
     QVERIFY(writeLines(path, exampleResult()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(Fish);
@@ -231,13 +227,12 @@ void TestKeepingMarks::vanishedFolder_data() {
 // which is the journal from then on.
 void TestKeepingMarks::vanishedFolder() {
     QFETCH(bool, onClosing);
-    TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + u'/' + ExampleName;
     const QString elsewhere = platform.path(QStringLiteral("новый.doc"));
     QVERIFY(writeLines(path, exampleResult()));
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(Fish);
@@ -273,7 +268,6 @@ void TestKeepingMarks::recoveredMarks_data() {
 // offers the marks back, merged and unsaved.
 void TestKeepingMarks::recoveredMarks() {
     QFETCH(bool, changedOnDisk);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(writeLines(path, exampleResult()));
     {
@@ -287,7 +281,7 @@ void TestKeepingMarks::recoveredMarks() {
         QVERIFY(writeLines(path, exampleJournal({{Peanuts, {QStringLiteral("1"), "04.03.2012"}}})));
     platform.clock.date = platform.clock.date.addDays(1);
 
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     platform.messages.answers.enqueue(true);
     w.load(path);
@@ -318,7 +312,6 @@ void TestKeepingMarks::answersThatDropTheRecord_data() {
 // Marks the user chose to drop are not offered back later.
 void TestKeepingMarks::answersThatDropTheRecord() {
     QFETCH(QString, how);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     const QString other = platform.path(QStringLiteral("другой.doc"));
     QVERIFY(writeLines(path, exampleResult()));
@@ -339,7 +332,7 @@ void TestKeepingMarks::answersThatDropTheRecord() {
             QCOMPARE(first.journalPath(), other);
         }
     }
-    WindowDriver w(platform);
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     if (how == QLatin1String("decline recovery"))
         platform.messages.answers.enqueue(false);

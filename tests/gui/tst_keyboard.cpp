@@ -2,7 +2,7 @@
 // Window tests of keyboard use: where the focus goes on the test page, the note keys, the Tab
 // order of both pages, the About window's keys and the frame around the focused control.
 #include "knowledge/symptoms.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QApplication>
 #include <QFocusFrame>
@@ -30,7 +30,7 @@ QRect globalRect(const QWidget* widget) {
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public WindowSuite {
     Q_OBJECT
 private slots:
     void focusFollowsTheTest_data();
@@ -55,8 +55,7 @@ void TestKeyboard::focusFollowsTheTest_data() {
 void TestKeyboard::focusFollowsTheTest() {
     QFETCH(int, failingWrites);
     QFETCH(QString, focusAfterSave);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showActive());
 
     w.startButton->setFocus(Qt::TabFocusReason);
@@ -107,8 +106,7 @@ void TestKeyboard::noteKeys_data() {
 void TestKeyboard::noteKeys() {
     QFETCH(int, key);
     QFETCH(int, symptom);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showActive());
     w.click(w.startButton);
     w.clickSymptom(symptom);
@@ -144,8 +142,7 @@ void TestKeyboard::tabKeepsThePageOrder_data() {
 void TestKeyboard::tabKeepsThePageOrder() {
     QFETCH(QString, stage);
     QFETCH(QStringList, order);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     const QString path = w.platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     QVERIFY(w.showActive());
@@ -200,8 +197,7 @@ void TestKeyboard::aboutKeysClose_data() {
 
 void TestKeyboard::aboutKeysClose() {
     QFETCH(int, key);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showActive());
     w.showAbout();
     QVERIFY(QTest::qWaitForWindowActive(w.aboutWindow));
@@ -233,8 +229,7 @@ void TestKeyboard::focusFrameFollowsTheKeyboard() {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, pressOn);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     const QString path = w.platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     QVERIFY(w.showActive());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of the main window at start: layout, look, menu, focus order and the symptom list.
 #include "knowledge/symptoms.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,7 +74,7 @@ int darkestGrey(const QImage& image, const QRect& area) {
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public WindowSuite {
     Q_OBJECT
 private slots:
     void initialControls_data();
@@ -162,8 +162,7 @@ void TestMainWindow::initialControls() {
     QFETCH(bool, visible);
     QFETCH(bool, enabled);
 
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     const QWidget* widget = w.control(name);
@@ -195,7 +194,7 @@ void TestMainWindow::stackingOrder() {
     QFETCH(QString, parent);
     QFETCH(QStringList, bottomToTop);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     const QWidget* container = w.control(parent);
     QCOMPARE(container->objectName(), parent);
     QStringList children;
@@ -206,8 +205,7 @@ void TestMainWindow::stackingOrder() {
 }
 
 void TestMainWindow::windowIsFixedWithoutMaximise() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     QCOMPARE(w.window.windowTitle(), QStringLiteral("Велунар"));
@@ -233,8 +231,7 @@ void TestMainWindow::windowIsFixedWithoutMaximise() {
 }
 
 void TestMainWindow::upperBoxMatchesList() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
 
     QPlainTextEdit* upperBox = w.introAndResult;
@@ -261,7 +258,7 @@ void TestMainWindow::upperBoxMatchesList() {
 }
 
 void TestMainWindow::menuCaptions() {
-    WindowDriver w;
+    WindowDriver& w = window();
     const QList<QAction*> actions = w.window.menuBar()->actions();
     QStringList captions;
     QStringList names;
@@ -314,7 +311,7 @@ void TestMainWindow::fonts() {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     const QWidget* widget = name == QLatin1String("Form1") ? &w.window : w.control(name);
     const QFont font = widget->font();
     QCOMPARE(font.family(), family);
@@ -353,7 +350,7 @@ void TestMainWindow::colours() {
     QFETCH(QPalette::ColorRole, role);
     QFETCH(QColor, colour);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     const QWidget* widget =
         name == QLatin1String("client") ? w.window.centralWidget() : w.control(name);
     QCOMPARE(widget->objectName(), name);
@@ -379,7 +376,7 @@ void TestMainWindow::tabOrder_data() {
 void TestMainWindow::tabOrder() {
     QFETCH(QStringList, order);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     QWidget* first = w.control(order.first());
     QStringList chain;
     QWidget* widget = first;
@@ -397,8 +394,7 @@ void TestMainWindow::tabOrder() {
 }
 
 void TestMainWindow::tabWalksTheShownControls() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
@@ -417,7 +413,7 @@ void TestMainWindow::tabWalksTheShownControls() {
 }
 
 void TestMainWindow::buttonsShowHand() {
-    WindowDriver w;
+    WindowDriver& w = window();
     const QList<QPushButton*> buttons = w.window.centralWidget()->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 11);
     for (const QPushButton* button : buttons) {
@@ -447,8 +443,7 @@ void TestMainWindow::dietListColumns() {
     QFETCH(QStringList, titles);
     QFETCH(QList<int>, widths);
 
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     const auto* list = qobject_cast<const ReportList*>(w.control(name));
     QVERIFY(list);
@@ -488,16 +483,14 @@ void TestMainWindow::symptomListHoldsTheCatalogue() {
     QFETCH(int, index);
     QFETCH(QString, text);
 
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     SymptomList* list = w.symptomList;
     QCOMPARE(list->count(), 96);
     QCOMPARE(list->item(index)->text(), text);
 }
 
 void TestMainWindow::symptomListRows() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
     SymptomList* list = w.symptomList;
@@ -519,8 +512,7 @@ void TestMainWindow::symptomListRows() {
 }
 
 void TestMainWindow::clicksOnEnabledItems() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
     SymptomList* list = w.symptomList;
@@ -553,8 +545,7 @@ void TestMainWindow::clicksOnEnabledItems() {
 }
 
 void TestMainWindow::disabledItemsCannotBeToggled() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
     SymptomList* list = w.symptomList;
@@ -587,8 +578,7 @@ void TestMainWindow::disabledItemsCannotBeToggled() {
 }
 
 void TestMainWindow::disabledItemsAreGreyed() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
     SymptomList* list = w.symptomList;
@@ -615,8 +605,7 @@ void TestMainWindow::disabledItemsAreGreyed() {
 }
 
 void TestMainWindow::testMenuOnTestPageChangesNothing() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
     w.clickCheckBox(35);
@@ -634,8 +623,7 @@ void TestMainWindow::testMenuOnTestPageChangesNothing() {
 }
 
 void TestMainWindow::switchingKeepsTestPage() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     SymptomList* list = w.symptomList;
 
@@ -670,11 +658,10 @@ void TestMainWindow::switchingKeepsTestPage() {
 }
 
 void TestMainWindow::switchingKeepsDietPage() {
-    WindowDriver w;
+    WindowDriver& w = window();
     const QString journal = w.platform.path(QStringLiteral("journal.txt"));
     QVERIFY(Fixtures::writeLines(journal, Fixtures::exampleResult()));
     w.platform.setting->write(journal);
-    QVERIFY(w.complete());
     QVERIFY(w.show());
 
     w.dietCommand->trigger();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of marking intake, taking it back, the vitamin rating and saving the journal.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 
@@ -14,7 +14,7 @@ const QString Today = QStringLiteral("05.03.2012");
 
 } // namespace
 
-class TestMarking : public QObject {
+class TestMarking : public WindowSuite {
     Q_OBJECT
 
 private slots:
@@ -65,13 +65,11 @@ void TestMarking::mark() {
     QFETCH(QString, newDate);
     QFETCH(bool, refused);
     QFETCH(QString, status);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminB12}, {QStringLiteral("овес"),
                                           intakeLine(QStringLiteral("рыба"), count, date)})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     QVERIFY(!w.markButton->isVisible());
@@ -96,11 +94,9 @@ void TestMarking::mark() {
 }
 
 void TestMarking::secondMarkOnTheSameDayIsRefused() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     const int fish = w.rowOf(w.foodList, QStringLiteral("рыба"));
@@ -128,12 +124,10 @@ void TestMarking::secondMarkOnTheSameDayIsRefused() {
 }
 
 void TestMarking::markRatesTheVitaminsAgain() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, exampleJournal({{QStringLiteral("молочные продукты"),
                                                         {QStringLiteral("1"), "04.03.2012"}}})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     QCOMPARE(w.texts(w.vitaminList, 1), QStringList({Needed, Needed}));
@@ -187,12 +181,10 @@ void TestMarking::takeBack() {
     QFETCH(QString, statusAfter);
     QFETCH(bool, changed);
     QFETCH(QString, countMarkedAgain);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(
         path, journalLines({VitaminB12}, {intakeLine(QStringLiteral("рыба"), count, date)})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
 
@@ -216,11 +208,9 @@ void TestMarking::takeBack() {
 }
 
 void TestMarking::saveWritesTheJournalForm() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("арахис"));
@@ -263,11 +253,9 @@ void TestMarking::saveWritesTheJournalForm() {
 }
 
 void TestMarking::saveAfterTakingEveryMarkBackWritesZeroCounts() {
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("овес"));
@@ -345,11 +333,9 @@ void TestMarking::rating() {
     QFETCH(QString, vitamin);
     QFETCH(QString, status);
     QFETCH(Look::Rgb, colour);
-    TestPlatform platform;
     const QString path = platform.path(ExampleName);
     QVERIFY(Fixtures::writeLines(path, journalLines({vitamin}, foods)));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
 
     w.load(path);
@@ -372,14 +358,12 @@ void TestMarking::saveFault_data() {
 
 void TestMarking::saveFault() {
     QFETCH(bool, removeFolder);
-    TestPlatform platform;
     const QString folder = platform.path(QStringLiteral("журналы"));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/") + ExampleName;
     QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
     const QByteArray before = Fixtures::readBytes(path);
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of journals that come from outside the window: a file named at start-up and files
 // dropped from a file manager.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -48,7 +48,7 @@ QString prepare(TestPlatform& platform, const QString& kind) {
 
 } // namespace
 
-class TestOpenFile : public QObject {
+class TestOpenFile : public WindowSuite {
     Q_OBJECT
 private slots:
     void opensLikeLoadData_data();
@@ -74,7 +74,6 @@ void TestOpenFile::opensLikeLoadData_data() {
 void TestOpenFile::opensLikeLoadData() {
     QFETCH(QString, way);
     QFETCH(QString, kind);
-    TestPlatform platform;
     // As a Windows user knows the path, with backslashes; on Linux nothing changes.
     const QString path = QDir::toNativeSeparators(prepare(platform, kind));
     QVERIFY(!path.isEmpty());
@@ -143,14 +142,12 @@ void TestOpenFile::dropWithUnsavedMarks() {
     QFETCH(QString, way);
     QFETCH(bool, answer);
     QFETCH(QList<int>, pauses);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     // A dropped file comes with backslashes on Windows.
     const QString otherPath = QDir::toNativeSeparators(platform.path(QStringLiteral("другой.txt")));
     QVERIFY(writeLines(path, exampleResult()));
     QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     w.mark(QStringLiteral("рыба"));
@@ -189,15 +186,13 @@ void TestOpenFile::refusedDrops_data() {
 void TestOpenFile::refusedDrops() {
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, secondFile);
-    TestPlatform platform;
     const QString path = platform.path(JournalName);
     const QString otherPath = platform.path(QStringLiteral("другой.txt"));
     QVERIFY(writeLines(path, exampleResult()));
     QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
     if (secondFile)
         urls = {QUrl::fromLocalFile(otherPath), QUrl::fromLocalFile(path)};
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     w.load(path);
     const QStringList page = dietPageState(w);
@@ -247,9 +242,7 @@ void TestOpenFile::fileNameOfAnyPath_data() {
 // stays whole in the message.
 void TestOpenFile::fileNameOfAnyPath() {
     QFETCH(QString, path);
-    TestPlatform platform;
-    WindowDriver w(platform);
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     // No such file exists, so the load fails after the label has been set.
     w.window.openJournalFile(path);

@@ -3,7 +3,7 @@
 // and saving.
 #include "example.h"
 #include "knowledge/foods.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -90,7 +90,7 @@ QStringList entriesOf(const QTemporaryDir& dir) {
 
 } // namespace
 
-class TestQuestionnairePage : public QObject {
+class TestQuestionnairePage : public WindowSuite {
     Q_OBJECT
 private slots:
     void startShowsTheList();
@@ -136,8 +136,7 @@ bool TestQuestionnairePage::runToResult(WindowDriver& w, const QList<int>& ticks
 }
 
 void TestQuestionnairePage::startShowsTheList() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(w.show());
     w.click(w.startButton);
 
@@ -222,7 +221,7 @@ void TestQuestionnairePage::wholeTest() {
     QFETCH(QStringList, vitamins);
     QFETCH(QStringList, foods);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, ticks));
     SymptomList* list = w.symptomList;
 
@@ -269,7 +268,7 @@ void TestQuestionnairePage::saveWritesTheResultsFile() {
     QFETCH(QDate, today);
     QFETCH(QString, header);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     w.platform.clock.date = today;
     const QString path = w.platform.path(QStringLiteral("Тест Велунар.doc"));
     // A longer file of the same name is replaced as a whole.
@@ -304,7 +303,7 @@ void TestQuestionnairePage::saveWritesTheResultsFile() {
 }
 
 void TestQuestionnairePage::cancelledSaveWritesNothing() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(runToResult(w, {MuscularDystrophy, Ulcer}));
     const QStringList before = entriesOf(w.platform.dir);
     const QStringList page = pageState(w);
@@ -320,7 +319,7 @@ void TestQuestionnairePage::cancelledSaveWritesNothing() {
 }
 
 void TestQuestionnairePage::failedSaveKeepsTheOldFile() {
-    WindowDriver w;
+    WindowDriver& w = window();
     const QString path = w.platform.path(QStringLiteral("result.doc"));
     const QByteArray old =
         Fixtures::fileBytes({QStringLiteral("Результаты тестирования 01.01.2012"), QString(),
@@ -360,7 +359,7 @@ void TestQuestionnairePage::nothingDetectedAtContinue_data() {
 void TestQuestionnairePage::nothingDetectedAtContinue() {
     QFETCH(QList<int>, ticks);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, ticks));
     const QStringList page = pageState(w);
 
@@ -380,7 +379,7 @@ void TestQuestionnairePage::nothingDetectedAtContinue() {
 }
 
 void TestQuestionnairePage::nothingDetectedAtConfirm() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {MuscularDystrophy, Ulcer}));
     w.click(w.reviewButton);
     SymptomList* list = w.symptomList;
@@ -408,7 +407,7 @@ void TestQuestionnairePage::nothingDetectedAtConfirm() {
 }
 
 void TestQuestionnairePage::confirmCountsTheTicksAgain() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {MuscularDystrophy, Ulcer}));
     w.click(w.reviewButton);
     w.clickCheckBox(MuscularDystrophy);
@@ -437,7 +436,7 @@ void TestQuestionnairePage::doubleClickShowsNote() {
     QFETCH(int, index);
     QFETCH(QStringList, note);
 
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {MuscularDystrophy}));
     if (narrowed)
         w.click(w.reviewButton);
@@ -463,7 +462,7 @@ void TestQuestionnairePage::doubleClickShowsNote() {
 }
 
 void TestQuestionnairePage::doubleClickSelectsFirst() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {}));
     SymptomList* list = w.symptomList;
     w.doubleClickSymptom(MuscularDystrophy);
@@ -477,7 +476,7 @@ void TestQuestionnairePage::doubleClickSelectsFirst() {
 }
 
 void TestQuestionnairePage::doubleClickWithoutSelectionChangesNothing() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {Anaemia}));
     SymptomList* list = w.symptomList;
     list->clearSelection();
@@ -491,7 +490,7 @@ void TestQuestionnairePage::doubleClickWithoutSelectionChangesNothing() {
 }
 
 void TestQuestionnairePage::restartAfterResult() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(runToResult(w, {MuscularDystrophy, Ulcer}));
     const QString result = w.introAndResult->toPlainText();
 
@@ -519,7 +518,7 @@ void TestQuestionnairePage::restartAfterResult() {
 }
 
 void TestQuestionnairePage::restartTwiceEqualsOnce() {
-    WindowDriver w;
+    WindowDriver& w = window();
     QVERIFY(startAndTick(w, {MuscularDystrophy, Ulcer}));
     w.click(w.reviewButton);
     w.doubleClickSymptom(Ulcer);

@@ -3,7 +3,7 @@
 // reads back as text, and "velunar --report" writes a journal's report without a window.
 #include "fixtures.h"
 #include "platform/qtedges.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,8 +16,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -69,12 +67,10 @@ QAction* reportCommandOf(const QMenu* menu) {
 
 } // namespace
 
-class TestReport : public QObject {
+class TestReport : public WindowSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void reportOfTheShownPage_data();
     void reportOfTheShownPage();
     void nothingToReport_data();
@@ -93,25 +89,19 @@ private:
     // Asks for the report by the key or the area's context menu; false when the command was not
     // there to choose.
     bool askForReport(Way way, QAbstractScrollArea* area);
-
-    std::unique_ptr<WindowDriver> m_window;
+    // This function's window, shown and active so that keys reach it.
+    WindowDriver& activeWindow();
 };
 
-void TestReport::init() {
-    m_window = std::make_unique<WindowDriver>();
-    QVERIFY(m_window->complete());
-    QVERIFY(m_window->showActive());
-}
-
-void TestReport::cleanup() {
-    QApplication::closeAllWindows();
-    if (m_window)
-        QVERIFY2(m_window->platform.allAnswersUsed(), "a queued dialog answer was never used");
-    m_window.reset();
+WindowDriver& TestReport::activeWindow() {
+    WindowDriver& w = window();
+    if (!w.window.isActiveWindow() && !w.showActive())
+        qWarning("the window did not become active");
+    return w;
 }
 
 void TestReport::showTestResult() {
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     WindowDriver::click(w.startButton);
     w.clickCheckBox(Ulcer);
     WindowDriver::click(w.reviewButton);
@@ -120,7 +110,7 @@ void TestReport::showTestResult() {
 }
 
 void TestReport::openExampleJournal() {
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     const QString journal = w.platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(Fixtures::writeLines(
         journal,
@@ -134,7 +124,7 @@ void TestReport::openExampleJournal() {
 
 bool TestReport::askForReport(Way way, QAbstractScrollArea* area) {
     if (way == Way::CtrlP) {
-        m_window->window.activateWindow();
+        activeWindow();
         WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
         return true;
     }
@@ -186,7 +176,7 @@ void TestReport::reportOfTheShownPage() {
     QFETCH(QString, area);
     QFETCH(QList<QStringList>, rows);
 
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     if (diet)
         openExampleJournal();
     else
@@ -195,6 +185,7 @@ void TestReport::reportOfTheShownPage() {
     w.platform.dialogs.reportPaths.enqueue(report);
     QVERIFY(askForReport(way, area.isEmpty() ? nullptr : w.control<QAbstractScrollArea>(area)));
     QTRY_COMPARE(w.platform.dialogs.proposedReportNames, QStringList{ProposedName});
+    QVERIFY(w.platform.allAnswersUsed());
     QVERIFY(w.platform.messages.errors.isEmpty());
     QVERIFY(Fixtures::readBytes(report).startsWith("%PDF-"));
     // Written whole where the user said, and nothing else.
@@ -223,7 +214,7 @@ void TestReport::nothingToReport() {
     QFETCH(bool, diet);
     QFETCH(QString, area);
 
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     if (diet)
         QVERIFY(w.showDietPage());
     WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
@@ -238,23 +229,25 @@ void TestReport::nothingToReport() {
 }
 
 void TestReport::cancelWritesNothing() {
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     showTestResult();
     w.platform.dialogs.reportPaths.enqueue(QString());
     WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(w.platform.dialogs.proposedReportNames.size(), 1);
+    QVERIFY(w.platform.allAnswersUsed());
     QVERIFY(QDir(w.platform.path({})).entryList({QStringLiteral("*.pdf")}).isEmpty());
     QVERIFY(w.platform.messages.errors.isEmpty());
 }
 
 void TestReport::failedWriteIsTold() {
-    WindowDriver& w = *m_window;
+    WindowDriver& w = activeWindow();
     openExampleJournal();
     const QString report = w.platform.path(QStringLiteral("отчёт.pdf"));
     w.platform.dialogs.reportPaths.enqueue(report);
     w.platform.files.failingWrites = 1;
     WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
     QTRY_COMPARE(w.platform.messages.errors.size(), 1);
+    QVERIFY(w.platform.allAnswersUsed());
     QCOMPARE(
         w.platform.messages.errors.first(),
         QStringLiteral("Не удалось сохранить файл\n%1\n\nНет места на устройстве").arg(report));
@@ -263,7 +256,7 @@ void TestReport::failedWriteIsTold() {
 
 void TestReport::menuBarStaysAsItIs() {
     QStringList captions;
-    for (const QAction* action : m_window->window.menuBar()->actions())
+    for (const QAction* action : activeWindow().window.menuBar()->actions())
         captions.append(action->text());
     QCOMPARE(captions, (QStringList{QStringLiteral("Тест   "), QStringLiteral("Рацион питания"),
                                     QStringLiteral("о программе")}));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: "Сохранить" meeting a journal it cannot write keeps the old file and the marks.
 #include "texts.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QSaveFile>
 
@@ -114,7 +114,7 @@ QStringList markedExample() {
 
 } // namespace
 
-class TestSaveFaults : public QObject {
+class TestSaveFaults : public WindowSuite {
     Q_OBJECT
 
 private slots:
@@ -148,7 +148,6 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks_data() {
 void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     QFETCH(int, fault);
     QFETCH(QString, reason);
-    TestPlatform platform;
     HalfWriteStore files;
     const QString folder = platform.path(QStringLiteral("журналы"));
     const QString path = folder + QStringLiteral("/Тест Велунар.doc");

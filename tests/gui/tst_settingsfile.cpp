@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests of a settings file that is no regular file: a FIFO or a folder in its place.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ void addKinds() {
 
 } // namespace
 
-class TestSettingsFile : public QObject {
+class TestSettingsFile : public WindowSuite {
     Q_OBJECT
 private slots:
     void windowRunsWithoutSetting_data();
@@ -66,7 +66,6 @@ void TestSettingsFile::windowRunsWithoutSetting_data() {
 // opened and the window closed store nothing and leave the thing in place as it was.
 void TestSettingsFile::windowRunsWithoutSetting() {
     QFETCH(QString, kind);
-    TestPlatform platform;
     const QString ini = platform.path(QStringLiteral("Велунар.ini"));
     QVERIFY(makeInPlace(kind, ini));
     platform.setting = std::make_unique<SettingsJournalSetting>(ini);

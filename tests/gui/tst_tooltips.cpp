@@ -2,7 +2,7 @@
 // Window tests of the diet page's tooltips: each row explains itself as the journal stands, and
 // resting on a row shows that text.
 #include "journal/explanations.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -50,7 +50,7 @@ bool showAlmondsTwice(WindowDriver& w) {
 
 } // namespace
 
-class TestTooltips : public QObject {
+class TestTooltips : public WindowSuite {
     Q_OBJECT
 private slots:
     void cleanup();
@@ -66,8 +66,7 @@ void TestTooltips::cleanup() {
 }
 
 void TestTooltips::tooltipsFollowTheJournal() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     const QString path = w.platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
     QVERIFY(w.showDietPage());
@@ -132,8 +131,7 @@ void TestTooltips::restingOnARowShowsItsTooltip() {
     QFETCH(QString, list);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(showAlmondsTwice(w));
     auto* rows = w.control<ReportList>(list);
     const int row = WindowDriver::rowOf(rows, caption);
@@ -151,8 +149,7 @@ void TestTooltips::restingOnARowShowsItsTooltip() {
 }
 
 void TestTooltips::restingBelowTheRowsShowsNothing() {
-    WindowDriver w;
-    QVERIFY(w.complete());
+    WindowDriver& w = window();
     QVERIFY(showAlmondsTwice(w));
     ReportList* list = w.vitaminList;
     const QRect last = list->visualItemRect(list->row(list->rowCount() - 1));

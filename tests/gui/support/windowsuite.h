@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The set-up every window suite shares: a fresh platform for each test function and its window.
+#pragma once
+
+#include "windowdriver.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+// Each test function starts on a platform of its own (scripted edges, an empty temporary folder).
+// Its window is made on first use, so that a test can put files and settings in place first; it
+// is closed, and the platform dropped, when the function ends.
+class WindowSuite : public QObject {
+    Q_OBJECT
+
+protected:
+    WindowSuite();
+    // The window on this function's platform; a window without all its controls ends the run.
+    WindowDriver& window();
+
+private:
+    std::optional<TestPlatform> m_platform;
+
+protected:
+    // This function's platform. Declared after its storage: it refers into it, and each function's
+    // new platform takes the place of the last.
+    TestPlatform& platform;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<WindowDriver> m_window;
+};
