@@ -485,6 +485,6 @@ void DietPage::rememberJournal() {
 void DietPage::saveReport() {
     if (!canReport())
         return;
-    ReportWriter::saveThroughDialog(m_platform,
-                                    Report::forJournal(m_journal, m_platform.clock.today()));
+    ReportWriter::saveThroughDialog(
+        m_platform, Report::forJournal(m_journal, m_platform.clock.today()), m_journalPath);
 }

@@ -10,7 +10,6 @@
 #include "texts.h"
 
 #include <QDate>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -53,9 +52,8 @@ int run(int argc, char* argv[]) {
     const FileStore::ReadResult read = files.read(journalPath);
     if (!read.bytes)
         return fail(Texts::reportReadFailed(journalPath, read.error));
-    // A report written over its own journal would take the journal with it. Two names of files
-    // that do not exist compare equal, so only an output that exists is compared.
-    if (const QFileInfo output(outputPath); output.exists() && output == QFileInfo(journalPath))
+    // A report written over its own journal would take the journal with it.
+    if (ReportWriter::isTheJournal(outputPath, journalPath))
         return fail(Texts::reportOverJournal(outputPath));
     const QDate today = QDate::currentDate();
     Journal journal;

@@ -7,6 +7,7 @@
 #include "texts.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -339,11 +340,22 @@ QByteArray toPdf(const Report::Document& document) {
     return bytes;
 }
 
-void saveThroughDialog(const Platform& platform, const Report::Document& document) {
+bool isTheJournal(const QString& path, const QString& journalPath) {
+    // Names of files that do not exist compare equal, so only an existing file is compared.
+    const QFileInfo file(path);
+    return !journalPath.isEmpty() && file.exists() && file == QFileInfo(journalPath);
+}
+
+void saveThroughDialog(const Platform& platform, const Report::Document& document,
+                       const QString& journalPath) {
     const std::optional<QString> path =
         platform.dialogs.askReportPath(Report::fileName(platform.clock.today()));
     if (!path)
         return;
+    if (isTheJournal(*path, journalPath)) {
+        platform.messages.error(Texts::reportOverJournal(*path));
+        return;
+    }
     const QString error = platform.files.write(*path, toPdf(document));
     if (!error.isEmpty())
         platform.messages.error(Texts::writeFailedMessage(*path, error));

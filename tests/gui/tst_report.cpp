@@ -77,6 +77,7 @@ private slots:
     void nothingToReport();
     void cancelWritesNothing();
     void failedWriteIsTold();
+    void reportNeverReplacesTheJournal();
     void menuBarStaysAsItIs();
     void dialogOffersTheNameInTheLastFolder();
     void commandLine_data();
@@ -252,6 +253,20 @@ void TestReport::failedWriteIsTold() {
         w.platform.messages.errors.first(),
         QStringLiteral("Не удалось сохранить файл\n%1\n\nНет места на устройстве").arg(report));
     QVERIFY(!QFile::exists(report));
+}
+
+void TestReport::reportNeverReplacesTheJournal() {
+    WindowDriver& w = activeWindow();
+    openExampleJournal();
+    const QString journal = w.journalPath();
+    const QByteArray before = Fixtures::readBytes(journal);
+    w.platform.dialogs.reportPaths.enqueue(journal);
+    WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(
+        w.platform.messages.errors,
+        QStringList{QStringLiteral("Отчёт не записан: %1 — это сам журнал.").arg(journal)});
+    QVERIFY(w.platform.allAnswersUsed());
+    QCOMPARE(Fixtures::readBytes(journal), before);
 }
 
 void TestReport::menuBarStaysAsItIs() {
