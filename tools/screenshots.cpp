@@ -54,8 +54,10 @@ class QueuedDialogs : public FileDialogs {
 public:
     QQueue<QString> savePaths;
     QQueue<QString> openPaths;
+    QQueue<QString> reportPaths;
     std::optional<QString> askSavePath() override { return next(savePaths); }
     std::optional<QString> askOpenPath() override { return next(openPaths); }
+    std::optional<QString> askReportPath(const QString&) override { return next(reportPaths); }
     void useFolderOf(const QString&) override {}
 
 private:
@@ -209,6 +211,13 @@ void run(const QDir& out) {
 
     hoverRow(vitaminList, rowNamed(vitaminList, QStringLiteral("К (филлохинон)")));
     saveWithToolTip(window, out, QStringLiteral("diet-tooltip.png"));
+
+    // The journal's report as the diet page saves it; scripts/screenshots turns its first page
+    // into a picture.
+    const QString report = out.filePath(QStringLiteral("journal-report.pdf"));
+    dialogs.reportPaths.enqueue(report);
+    diet->saveReport();
+    std::printf("%s\n", qPrintable(report));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of Велунар: the application, the one window per user, the main window and the event
-// loop.
+// Start-up of Велунар: a report from the command line, or the application, the one window per
+// user, the main window and the event loop.
 #include "appsetup.h"
 #include "mainwindow.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
+#include "reportcommand.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -15,6 +16,10 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    // A report asked for on the command line is written without a window, a setting or the
+    // hand-over to a running window.
+    if (ReportCommand::isRequested(argc, argv))
+        return ReportCommand::run(argc, argv);
     QApplication app(argc, argv);
     // A logout or a kill ends the program in order, asking nothing: no one is there to answer.
     // Caught from the start, so that none is lost before the window is there to hear it.

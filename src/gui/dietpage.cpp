@@ -7,6 +7,9 @@
 #include "journal/explanations.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
+#include "report/report.h"
+#include "reportmenu.h"
+#include "reportwriter.h"
 #include "texts.h"
 #include "widgets/reportlist.h"
 
@@ -84,9 +87,9 @@ DietPage::~DietPage() {
 // Controls are created bottom to top of the stacking order.
 void DietPage::buildControls() {
     m_foodList = makeReportList(this, QStringLiteral("LV"), {8, 48, 489, 153},
-                                {{QStringLiteral("Питание"), 200},
-                                 {QStringLiteral("Принято"), 80},
-                                 {QStringLiteral("Последний прием"), 180}},
+                                {{Texts::FoodColumnCaption, 200},
+                                 {Texts::CountColumnCaption, 80},
+                                 {Texts::LastDateColumnCaption, 180}},
                                 QStringLiteral("Питание"));
     m_loadButton = Look::makeButton(this, QStringLiteral("b4"), QStringLiteral("Загрузить данные"),
                                     {8, 8, 145, 33});
@@ -106,7 +109,7 @@ void DietPage::buildControls() {
     m_unmarkButton->hide();
     m_vitaminList =
         makeReportList(this, QStringLiteral("LV1"), {8, 248, 489, 160},
-                       {{QStringLiteral("Авитаминоз"), 248}, {QStringLiteral("Лечение"), 218}},
+                       {{Texts::VitaminColumnCaption, 248}, {Texts::StatusColumnCaption, 218}},
                        QStringLiteral("Авитаминоз"));
     m_compareButton =
         Look::makeButton(this, QStringLiteral("Button4"), Texts::CompareCaption, {8, 416, 145, 33});
@@ -162,6 +165,9 @@ void DietPage::connectControls() {
                                  m_journal.foods().at(row).state == FoodState::Highlighted;
         return Texts::foodDescription(highlighted, Explanations::food(m_journal, row));
     });
+    for (ReportList* list : {m_foodList, m_vitaminList})
+        ReportMenu::offerOn(
+            list, [this] { return canReport(); }, [this] { saveReport(); });
     connect(m_foodList->header(), &QHeaderView::sectionClicked, this, &DietPage::clearHighlights);
     connect(m_vitaminList->header(), &QHeaderView::sectionClicked, this,
             &DietPage::clearHighlights);
@@ -501,4 +507,11 @@ void DietPage::clearHighlights() {
 void DietPage::rememberJournal() {
     if (m_platform.files.isFile(m_journalPath))
         m_platform.setting.write(m_journalPath);
+}
+
+void DietPage::saveReport() {
+    if (!canReport())
+        return;
+    ReportWriter::saveThroughDialog(
+        m_platform, Report::forJournal(m_journal, m_platform.clock.today()), m_journalPath);
 }

@@ -53,6 +53,9 @@ public:
     void clearHighlights();
     // Remembers the open journal for the next start.
     void rememberJournal();
+    // The report of the open journal, as a PDF where the user says; nothing while none is open.
+    void saveReport();
+    bool canReport() const { return !m_journal.lines().isEmpty(); }
 
 signals:
     // The page has something to show: the window brings it to the front.

@@ -80,6 +80,13 @@ void MainWindow::buildMenu() {
     connect(m_testAction, &QAction::triggered, this, &MainWindow::showQuestionnairePage);
     connect(m_dietAction, &QAction::triggered, this, &MainWindow::showDietPage);
     connect(m_aboutAction, &QAction::triggered, this, &MainWindow::showAboutWindow);
+    // A key of the window, not a command of the menu bar, which stays as it is.
+    m_reportAction = new QAction(Texts::SaveReportCommand, this);
+    m_reportAction->setObjectName(QStringLiteral("saveReportKey"));
+    m_reportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_reportAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_reportAction);
+    connect(m_reportAction, &QAction::triggered, this, &MainWindow::saveReport);
 }
 
 void MainWindow::showQuestionnairePage() {
@@ -88,6 +95,13 @@ void MainWindow::showQuestionnairePage() {
 
 void MainWindow::showDietPage() {
     m_dietPage->openJournalPage();
+}
+
+void MainWindow::saveReport() {
+    if (m_pages->currentWidget() == m_dietPage)
+        m_dietPage->saveReport();
+    else
+        m_questionnairePage->saveReport();
 }
 
 AboutWindow* MainWindow::aboutWindow() {

@@ -29,6 +29,8 @@ public:
     void showQuestionnairePage();
     void showDietPage();
     void showAboutWindow();
+    // Ctrl+P: the report of the page shown.
+    void saveReport();
 
     // Moves the window, if need be, so that it lies wholly inside available.
     void keepWithin(const QRect& available);
@@ -64,6 +66,7 @@ private:
     QAction* m_testAction = nullptr;
     QAction* m_dietAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_reportAction = nullptr;
     bool m_placed = false;
     QStringList m_waitingFiles;
     QTimer* m_waitingFilesTimer = nullptr;

@@ -5,6 +5,9 @@
 #include "accessibility/accessibility.h"
 #include "knowledge/symptoms.h"
 #include "look.h"
+#include "report/report.h"
+#include "reportmenu.h"
+#include "reportwriter.h"
 #include "resultsfile/textlines.h"
 #include "texts.h"
 #include "widgets/symptomlist.h"
@@ -73,6 +76,9 @@ void QuestionnairePage::buildControls() {
     m_noteAndSources->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_noteAndSources->setAccessibleName(QStringLiteral("Справка и источники"));
     m_noteAndSources->hide();
+    for (QPlainTextEdit* memo : {m_introAndResult, m_noteAndSources})
+        ReportMenu::offerOn(
+            memo, [this] { return canReport(); }, [this] { saveReport(); });
 
     m_symptomList = new SymptomList(this);
     m_symptomList->setObjectName(QStringLiteral("cb"));
@@ -204,4 +210,15 @@ void QuestionnairePage::saveTestResult() {
     }
     // The test is done: the next step is a new one.
     m_startButton->setFocus();
+}
+
+bool QuestionnairePage::canReport() const {
+    return m_questionnaire.stage() == Questionnaire::Stage::ResultShown;
+}
+
+void QuestionnairePage::saveReport() {
+    if (!canReport())
+        return;
+    ReportWriter::saveThroughDialog(
+        m_platform, Report::forTest(m_questionnaire.confirmedTicks(), m_platform.clock.today()));
 }

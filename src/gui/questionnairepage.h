@@ -25,6 +25,9 @@ public:
     void confirmSymptoms();
     // "Сохранить в файл".
     void saveTestResult();
+    // The report of the result shown, as a PDF where the user says; nothing before a result.
+    void saveReport();
+    bool canReport() const;
     // A double click on a starred symptom shows its note.
     void showSymptomNote();
 

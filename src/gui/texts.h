@@ -2,6 +2,8 @@
 // The texts the window shows and the settings it uses.
 #pragma once
 
+#include "questionnaire/questionnaire.h"
+#include "report/report.h"
 #include "resultsfile/resultsfile.h"
 
 #include <QString>
@@ -21,7 +23,7 @@ inline const QString& SourcesCaption = ResultsFile::FoodHeading;
 inline const QString HintText = QStringLiteral(
     "Для справки выделите элемент списка двойным щелчком. Только для элементов помеченных знаком "
     "\"*\".");
-inline const QString NothingDetectedMessage = QStringLiteral("Авитаминоз не выявлен!");
+inline const QString& NothingDetectedMessage = QuestionnaireTexts::NothingDetected;
 inline const QString LoadFailedMessage = QStringLiteral("Ошибка при загрузке данных!");
 inline const QString AlreadyMarkedMessage =
     QStringLiteral("Сегодня уже был отмечен данный элемент!");
@@ -37,7 +39,17 @@ inline const QStringList SaveDialogFilters = {
 inline const QStringList OpenDialogFilters = {
     QStringLiteral("txt (*.txt)"), QStringLiteral("doc (*.doc)"), QStringLiteral("odt (*.odt)"),
     QStringLiteral("Все файлы (*)")};
+inline const QStringList ReportDialogFilters = {QStringLiteral("PDF (*.pdf)"),
+                                                QStringLiteral("Все файлы (*)")};
+inline const QString SaveReportCommand = QStringLiteral("Сохранить отчёт (PDF)…");
 inline const QString SaveDialogInitialName = QStringLiteral("Тест Велунар");
+
+// The diet page's column captions, which the journal's report repeats.
+inline const QString& FoodColumnCaption = Report::FoodColumn;
+inline const QString& CountColumnCaption = Report::CountColumn;
+inline const QString& LastDateColumnCaption = Report::LastDateColumn;
+inline const QString& VitaminColumnCaption = Report::VitaminColumn;
+inline const QString& StatusColumnCaption = Report::StatusColumn;
 
 inline const QString JournalSettingName = QStringLiteral("путь");
 
@@ -77,6 +89,22 @@ inline QString recoveryQuestion(const QString& madeAt, const QString& path) {
     return QStringLiteral("Найдены несохранённые отметки от %1 для %2. Восстановить?")
         .arg(madeAt, path);
 }
+// "velunar --report JOURNAL OUTPUT.pdf": what goes wrong, on one line each for the terminal.
+inline const QString ReportUsage =
+    QStringLiteral("Использование: velunar --report ЖУРНАЛ ОТЧЁТ.pdf");
+inline QString reportReadFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось прочитать файл %1: %2").arg(path, reason);
+}
+inline QString reportNotAJournal(const QString& path) {
+    return QStringLiteral("Файл %1 не читается как журнал: %2").arg(path, LoadFailedMessage);
+}
+inline QString reportOverJournal(const QString& path) {
+    return QStringLiteral("Отчёт не записан: %1 — это сам журнал.").arg(path);
+}
+inline QString reportWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удалось сохранить отчёт %1: %2").arg(path, reason);
+}
+
 inline QString settingFailedMessage(const QString& reason) {
     return QStringLiteral("Не удалось прочитать запомненный журнал.\n\n%1").arg(reason);
 }

@@ -24,6 +24,7 @@ Questionnaire::Questionnaire(QObject* parent) : QObject(parent) {}
 
 void Questionnaire::start() {
     m_result = {};
+    m_confirmedTicks.clear();
     enter(Stage::Ticking);
 }
 
@@ -37,6 +38,7 @@ void Questionnaire::confirm(const QList<bool>& ticked) {
     if (m_stage != Stage::Narrowed || !scoreDetectsSomething(ticked))
         return;
     m_result = buildResult(m_scores);
+    m_confirmedTicks = ticked;
     enter(Stage::ResultShown);
 }
 

@@ -9,6 +9,13 @@
 #include <QObject>
 #include <QStringList>
 
+namespace QuestionnaireTexts {
+
+// What a scoring that detects nothing tells the user.
+inline const QString NothingDetected = QStringLiteral("Авитаминоз не выявлен!");
+
+} // namespace QuestionnaireTexts
+
 // What a confirmed test shows: the detected vitamins and the foods that supply them.
 struct TestResult {
     QStringList vitamins; // display names in Knowledge::ResultOrder
@@ -34,6 +41,8 @@ public:
     const ScoreVector& scores() const { return m_scores; }
     // The result of the confirmation; empty in every other stage.
     const TestResult& result() const { return m_result; }
+    // The ticks the result was found from; empty in every other stage.
+    const QList<bool>& confirmedTicks() const { return m_confirmedTicks; }
 
     // Begins a new test from any stage, also from Ticking.
     void start();
@@ -63,4 +72,5 @@ private:
     Stage m_stage = Stage::Idle;
     ScoreVector m_scores;
     TestResult m_result;
+    QList<bool> m_confirmedTicks;
 };

@@ -33,6 +33,8 @@ public:
     // The chosen full path, or nullopt when the user cancelled.
     virtual std::optional<QString> askSavePath() = 0;
     virtual std::optional<QString> askOpenPath() = 0;
+    // The save dialog of a report, offering proposedName in the folder of the last file used.
+    virtual std::optional<QString> askReportPath(const QString& proposedName) = 0;
     // Both dialogs start in the folder of this file next time, as in the folder of the last file
     // chosen in either.
     virtual void useFolderOf(const QString& path) = 0;

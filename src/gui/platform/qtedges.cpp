@@ -84,6 +84,7 @@ QtFileDialogs::QtFileDialogs()
 QtFileDialogs::~QtFileDialogs() {
     delete m_saveDialog.data();
     delete m_openDialog.data();
+    delete m_reportDialog.data();
 }
 
 std::optional<QString> QtFileDialogs::askSavePath() {
@@ -92,6 +93,10 @@ std::optional<QString> QtFileDialogs::askSavePath() {
 
 std::optional<QString> QtFileDialogs::askOpenPath() {
     return run(openDialog());
+}
+
+std::optional<QString> QtFileDialogs::askReportPath(const QString& proposedName) {
+    return run(reportDialog(proposedName));
 }
 
 QFileDialog* QtFileDialogs::saveDialog() {
@@ -121,6 +126,21 @@ QFileDialog* QtFileDialogs::openDialog() {
     }
     startInFolder(m_openDialog);
     return m_openDialog;
+}
+
+// Each report is offered under the name of its day, whatever name the last one was saved as.
+QFileDialog* QtFileDialogs::reportDialog(const QString& proposedName) {
+    if (!m_reportDialog) {
+        m_reportDialog = new QFileDialog(m_owner);
+        m_reportDialog->setObjectName(QStringLiteral("reportDialog"));
+        m_reportDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_reportDialog->setFileMode(QFileDialog::AnyFile);
+        m_reportDialog->setNameFilters(Texts::ReportDialogFilters);
+        m_reportDialog->setDefaultSuffix(QStringLiteral("pdf"));
+    }
+    m_reportDialog->setDirectory(m_folder);
+    m_reportDialog->selectFile(proposedName);
+    return m_reportDialog;
 }
 
 // The name proposed stays the dialog's own; only its folder follows the last file used, so Enter

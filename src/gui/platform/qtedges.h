@@ -31,12 +31,14 @@ public:
     void setOwner(QWidget* owner) { m_owner = owner; }
     std::optional<QString> askSavePath() override;
     std::optional<QString> askOpenPath() override;
+    std::optional<QString> askReportPath(const QString& proposedName) override;
     void useFolderOf(const QString& path) override;
 
     QString folder() const { return m_folder; }
     // The dialogs as they will open, for a look before they run.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
+    QFileDialog* reportDialog(const QString& proposedName);
 
 private:
     std::optional<QString> run(QFileDialog* dialog);
@@ -45,6 +47,7 @@ private:
     QString m_folder;
     QPointer<QFileDialog> m_saveDialog;
     QPointer<QFileDialog> m_openDialog;
+    QPointer<QFileDialog> m_reportDialog;
 };
 
 class SystemClock : public Clock {

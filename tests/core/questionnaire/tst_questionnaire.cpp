@@ -91,6 +91,9 @@ void TestQuestionnaire::stages_data() {
                                             {Action::Confirm, {Ulcer}}}
                              << QList<Stage>{Stage::Ticking, Stage::Narrowed, Stage::ResultShown}
                              << 0;
+    QTest::newRow("confirm after taking a tick back")
+        << QList<Step>{start, {Action::Narrow, {Ulcer, Depression}}, {Action::Confirm, {Ulcer}}}
+        << QList<Stage>{Stage::Ticking, Stage::Narrowed, Stage::ResultShown} << 0;
     QTest::newRow("start after a result")
         << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Confirm, {Ulcer}}, start}
         << QList<Stage>{Stage::Ticking, Stage::Narrowed, Stage::ResultShown, Stage::Ticking} << 0;
@@ -123,6 +126,13 @@ void TestQuestionnaire::stages() {
     // Only a confirmation that detected something leaves a result.
     QCOMPARE(questionnaire.result().vitamins.isEmpty(),
              questionnaire.stage() != Stage::ResultShown);
+    // The ticks a report is made from are those of the confirmation that found the result.
+    QList<bool> confirmed;
+    if (questionnaire.stage() == Stage::ResultShown)
+        for (const Step& step : steps)
+            if (step.action == Action::Confirm)
+                confirmed = ticks(step.ticked);
+    QCOMPARE(questionnaire.confirmedTicks(), confirmed);
 }
 
 void TestQuestionnaire::result_data() {

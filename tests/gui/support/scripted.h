@@ -64,6 +64,14 @@ public:
 
     std::optional<QString> askSavePath() override { return next(savePaths, saveRuns); }
     std::optional<QString> askOpenPath() override { return next(openPaths, openRuns); }
+    // The report's dialog: the names it proposed, in order.
+    QQueue<QString> reportPaths;
+    QStringList proposedReportNames;
+    std::optional<QString> askReportPath(const QString& proposedName) override {
+        proposedReportNames.append(proposedName);
+        int runs = 0;
+        return next(reportPaths, runs);
+    }
     // The folders the dialogs were told to start in, last one last.
     QStringList folders;
     void useFolderOf(const QString& path) override { folders.append(path); }
@@ -172,6 +180,7 @@ struct TestPlatform {
     // Checks that every scripted answer was used.
     bool allAnswersUsed() const {
         return messages.answers.isEmpty() && messages.choices.isEmpty() &&
-               dialogs.savePaths.isEmpty() && dialogs.openPaths.isEmpty();
+               dialogs.savePaths.isEmpty() && dialogs.openPaths.isEmpty() &&
+               dialogs.reportPaths.isEmpty();
     }
 };

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lines for the terminal a command was started from.
+#pragma once
+
+#include <QString>
+
+namespace Terminal {
+
+// Writes the line to stderr: as UTF-8 to a file or a pipe, and on a Windows console in its own
+// characters, whatever the console's code page.
+void printError(const QString& line);
+
+} // namespace Terminal

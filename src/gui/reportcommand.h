@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "velunar --report JOURNAL OUTPUT.pdf": a journal's report written without a window.
+#pragma once
+
+namespace ReportCommand {
+
+// True when the command line asks for a report rather than the window.
+bool isRequested(int argc, char* argv[]);
+
+// Writes the report and returns the exit status: 0, or 1 with the reason on stderr. Reads and
+// writes no setting, and needs no display.
+int run(int argc, char* argv[]);
+
+} // namespace ReportCommand

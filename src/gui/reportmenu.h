@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The context-menu command that saves a report, on the boxes and lists a report is made from.
+#pragma once
+
+#include <functional>
+
+class QAbstractScrollArea;
+
+namespace ReportMenu {
+
+// The area's context menu gains "Сохранить отчёт (PDF)…" after the commands it has of its own;
+// the command is greyed out while available() says there is nothing to report.
+void offerOn(QAbstractScrollArea* area, std::function<bool()> available,
+             std::function<void()> save);
+
+} // namespace ReportMenu
