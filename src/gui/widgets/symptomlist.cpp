@@ -37,7 +37,13 @@ SymptomList::SymptomList(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    new SymptomStateReporter(this);
+    m_stateReporter = new SymptomStateReporter(this);
+}
+
+// The reporter goes first: the model, emptied as the list is destroyed, would otherwise tell it
+// of rows of a list that is no longer one.
+SymptomList::~SymptomList() {
+    delete m_stateReporter;
 }
 
 void SymptomList::setSymptoms(const QStringList& texts) {

@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+class SymptomStateReporter;
+
 // Unlike a disabled QListWidgetItem, a disabled symptom stays selectable and answers double
 // clicks; it is only drawn greyed and cannot be ticked or unticked by the user.
 class SymptomList : public QListWidget {
@@ -12,6 +14,7 @@ public:
     static constexpr int RowHeight = 19;
 
     explicit SymptomList(QWidget* parent = nullptr);
+    ~SymptomList() override;
 
     void setSymptoms(const QStringList& texts);
     bool isTicked(int index) const;
@@ -30,4 +33,7 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SymptomStateReporter* m_stateReporter = nullptr;
 };
