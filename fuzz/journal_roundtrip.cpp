@@ -144,16 +144,17 @@ void checkSaved(const QStringList& lines, const JournalRead& read, Journal& jour
 
     const JournalRead second = ResultsFile::readJournal(reread);
     require(second.testDate == read.testDate, "the test date changed");
-    // Only a vitamin section that ends above the food rows is untouched by the save.
+    // Only a vitamin section that ends above the food rows is untouched by the save, and only
+    // names that write back give intake lines whose counts read again.
     const JournalRead headAlone = ResultsFile::readJournal(head);
-    if (headAlone.ok && headAlone.vitamins == read.vitamins) {
+    const QList<FoodEntry> foods = JournalRules::entriesOf(journal.foods());
+    if (headAlone.ok && headAlone.vitamins == read.vitamins && allWriteBack(foods)) {
         require(second.ok, "a journal that loaded no longer loads after a save");
         require(second.vitamins == read.vitamins, "the vitamin rows changed");
     }
     if (!second.ok)
         return;
 
-    const QList<FoodEntry> foods = JournalRules::entriesOf(journal.foods());
     require(second.foods.size() == foods.size(), "the number of food rows changed");
     for (qsizetype i = 0; i < foods.size(); ++i) {
         require(second.foods.at(i).name == foods.at(i).name, "a food name changed");
