@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The example test that the core and window suites share: on 05.03.2012 it found E and B12 and
-// recommended ten foods. Also the foods of a test that found B12, B9 and D.
+// recommended ten foods. Also the foods of tests that found E and H, and B12, B9 and D.
 #pragma once
 
 #include <QString>
@@ -25,6 +25,18 @@ inline const QStringList Foods{QStringLiteral("арахис"),
                                QStringLiteral("растительные масла"),
                                QStringLiteral("рыба"),
                                QStringLiteral("шиповник")};
+
+// The foods of a test that found E and H, in file order.
+inline const QStringList EHFoods{QStringLiteral("арахис"),
+                                 QStringLiteral("бобовые"),
+                                 QStringLiteral("зеленые овощи"),
+                                 QStringLiteral("миндаль"),
+                                 QStringLiteral("овес"),
+                                 QStringLiteral("пивные дрожжи"),
+                                 QStringLiteral("растительные масла"),
+                                 QStringLiteral("томаты"),
+                                 QStringLiteral("шиповник"),
+                                 QStringLiteral("шпинат")};
 
 // The foods of a test that found B12, B9 and D: fish and dairy, which all three share, once.
 inline const QStringList B12B9DFoods{QStringLiteral("абрикосы"),

@@ -151,17 +151,7 @@ void TestQuestionnaire::result_data() {
         << Example::B12B9DFoods;
     QTest::newRow("anaemia with pale skin reports H after E")
         << QList<int>{PaleSkin, Anaemia}
-        << QStringList{Example::VitaminE, QStringLiteral("Н (биотин)")}
-        << QStringList{QStringLiteral("арахис"),
-                       QStringLiteral("бобовые"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("растительные масла"),
-                       QStringLiteral("томаты"),
-                       QStringLiteral("шиповник"),
-                       QStringLiteral("шпинат")};
+        << QStringList{Example::VitaminE, QStringLiteral("Н (биотин)")} << Example::EHFoods;
     QTest::newRow("anaemia alone is E without H")
         << QList<int>{Anaemia} << QStringList{Example::VitaminE}
         << QStringList{QStringLiteral("арахис"),

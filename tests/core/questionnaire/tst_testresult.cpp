@@ -48,16 +48,7 @@ void TestTestResult::result_data() {
     QTest::newRow("H reported after E")
         << detecting({VitaminId::H, VitaminId::E})
         << QStringList{QStringLiteral("Е (токоферол)"), QStringLiteral("Н (биотин)")}
-        << QStringList{QStringLiteral("арахис"),
-                       QStringLiteral("бобовые"),
-                       QStringLiteral("зеленые овощи"),
-                       QStringLiteral("миндаль"),
-                       QStringLiteral("овес"),
-                       QStringLiteral("пивные дрожжи"),
-                       QStringLiteral("растительные масла"),
-                       QStringLiteral("томаты"),
-                       QStringLiteral("шиповник"),
-                       QStringLiteral("шпинат")};
+        << Example::EHFoods;
 }
 
 void TestTestResult::result() {

@@ -2,8 +2,8 @@
 // What the reports of a test and of a journal say: sections, rows, statuses and bars.
 #include "report/report.h"
 
-#include "example.h"
 #include "journal/journal.h"
+#include "journalfiles.h"
 #include "knowledge/symptoms.h"
 #include "resultsfile/textlines.h"
 
@@ -13,6 +13,8 @@ Q_DECLARE_METATYPE(VitaminState)
 Q_DECLARE_METATYPE(std::optional<VitaminState>)
 
 namespace {
+
+using JournalFiles::intakeLine;
 
 // Symptom indices of the check list.
 constexpr int PaleSkin = 5;    // H +1
@@ -58,44 +60,26 @@ QStringList headings(const Report::Document& document) {
     return texts;
 }
 
-// A journal as a save writes it: the foods as intake lines "name (count,date)".
-QByteArray journalBytes(const QStringList& vitamins, const QStringList& intakes) {
-    QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"), QString(),
-                      QStringLiteral("Выявлен авитаминоз:"), QString()};
-    lines += vitamins;
-    lines += {QString(), QString(), QStringLiteral("Источники:"), QString()};
-    for (const QString& intake : intakes) {
-        const qsizetype bracket = intake.indexOf(u'(');
-        lines.append(intake.left(bracket).leftJustified(30) + intake.mid(bracket));
-    }
-    return ResultsFile::encodeLines(lines);
+QByteArray journalBytes(const QStringList& vitamins, const QStringList& foodLines) {
+    return ResultsFile::encodeLines(JournalFiles::journalLines(vitamins, foodLines));
 }
 
 QByteArray exampleBytes() {
-    QStringList lines{QStringLiteral("Результаты тестирования 05.03.2012"),
-                      QString(),
-                      QStringLiteral("Выявлен авитаминоз:"),
-                      QString(),
-                      Example::VitaminE,
-                      Example::VitaminB12,
-                      QString(),
-                      QString(),
-                      QStringLiteral("Источники:"),
-                      QString()};
-    lines += Example::Foods;
-    lines.append(QString());
-    return ResultsFile::encodeLines(lines);
+    return ResultsFile::encodeLines(JournalFiles::exampleResult());
 }
 
 // The journal whose vitamins E, K, B1, C, B9 and B6 have the sums 0, 1, 2, 3, 4 and 255, with
 // one caption that names no vitamin and one food the catalogue does not know.
 QByteArray sumsJournal() {
-    return journalBytes(
-        {E, K, B1, C, B9, B6, QStringLiteral("Витамин Х")},
-        {QStringLiteral("яблоки(0,)"), QStringLiteral("растительные масла(0,)"),
-         QStringLiteral("зеленый чай(1,05.03.2012)"), QStringLiteral("Шоколад(2,06.03.2012)"),
-         QStringLiteral("изюм(2,07.03.2012)"), QStringLiteral("болгарский перец(3,07.03.2012)"),
-         QStringLiteral("отруби(4,08.03.2012)"), QStringLiteral("пшено(255,08.03.2012)")});
+    return journalBytes({E, K, B1, C, B9, B6, QStringLiteral("Витамин Х")},
+                        {intakeLine(QStringLiteral("яблоки"), "0", ""),
+                         intakeLine(QStringLiteral("растительные масла"), "0", ""),
+                         intakeLine(QStringLiteral("зеленый чай"), "1", "05.03.2012"),
+                         intakeLine(QStringLiteral("Шоколад"), "2", "06.03.2012"),
+                         intakeLine(QStringLiteral("изюм"), "2", "07.03.2012"),
+                         intakeLine(QStringLiteral("болгарский перец"), "3", "07.03.2012"),
+                         intakeLine(QStringLiteral("отруби"), "4", "08.03.2012"),
+                         intakeLine(QStringLiteral("пшено"), "255", "08.03.2012")});
 }
 
 } // namespace
@@ -128,6 +112,17 @@ void TestReport::testReport_data() {
     QTest::addColumn<QStringList>("foods");
 
     const QString plus1 = QStringLiteral("|+1");
+    // The foods of a test that found E and H, each with the vitamin it supplies.
+    const QStringList eAndHFoods{QStringLiteral("арахис|") + E,
+                                 QStringLiteral("бобовые|") + H,
+                                 QStringLiteral("зеленые овощи|") + E,
+                                 QStringLiteral("миндаль|") + E,
+                                 QStringLiteral("овес|") + E,
+                                 QStringLiteral("пивные дрожжи|") + H,
+                                 QStringLiteral("растительные масла|") + E,
+                                 QStringLiteral("томаты|") + H,
+                                 QStringLiteral("шиповник|") + E,
+                                 QStringLiteral("шпинат|") + H};
     QTest::newRow("fresh test: one symptom finds B12")
         << QList<int>{Ulcer} << QStringList{B12} << QString()
         << QStringList{QStringLiteral("# ") + B12 + QStringLiteral("|сумма 5, порог 4: выявлен"),
@@ -142,16 +137,7 @@ void TestReport::testReport_data() {
                        QStringLiteral("# ") + H + QStringLiteral("|сумма 2, порог 1: выявлен"),
                        QStringLiteral("Воспаление или бледность кожи и слизистых оболочек") + plus1,
                        QStringLiteral("Малокровие (анемия)") + plus1}
-        << QStringList{QStringLiteral("арахис|") + E,
-                       QStringLiteral("бобовые|") + H,
-                       QStringLiteral("зеленые овощи|") + E,
-                       QStringLiteral("миндаль|") + E,
-                       QStringLiteral("овес|") + E,
-                       QStringLiteral("пивные дрожжи|") + H,
-                       QStringLiteral("растительные масла|") + E,
-                       QStringLiteral("томаты|") + H,
-                       QStringLiteral("шиповник|") + E,
-                       QStringLiteral("шпинат|") + H};
+        << eAndHFoods;
     QTest::newRow("detected vitamins come before the others")
         << QList<int>{Depression, Anaemia, PaleSkin} << QStringList{E, H} << QString()
         << QStringList{QStringLiteral("# ") + E + QStringLiteral("|сумма 1, порог 0: выявлен"),
@@ -170,16 +156,7 @@ void TestReport::testReport_data() {
                        QStringLiteral("Депрессия") + plus1,
                        QStringLiteral("# ") + PP + QStringLiteral("|сумма 1, порог 4: не выявлен"),
                        QStringLiteral("Депрессия") + plus1}
-        << QStringList{QStringLiteral("арахис|") + E,
-                       QStringLiteral("бобовые|") + H,
-                       QStringLiteral("зеленые овощи|") + E,
-                       QStringLiteral("миндаль|") + E,
-                       QStringLiteral("овес|") + E,
-                       QStringLiteral("пивные дрожжи|") + H,
-                       QStringLiteral("растительные масла|") + E,
-                       QStringLiteral("томаты|") + H,
-                       QStringLiteral("шиповник|") + E,
-                       QStringLiteral("шпинат|") + H};
+        << eAndHFoods;
     QTest::newRow("nothing found: symptoms ticked, no vitamin above its threshold")
         << QList<int>{Depression} << QStringList{} << QStringLiteral("Авитаминоз не выявлен!")
         << QStringList{QStringLiteral("# ") + B12 + QStringLiteral("|сумма 1, порог 4: не выявлен"),
@@ -396,7 +373,8 @@ void TestReport::comparison() {
     Journal journal;
     QCOMPARE(journal.load(exampleBytes(), QDate(2012, 3, 8)), Journal::LoadOutcome::Loaded);
     const Report::Document before = Report::forJournal(journal, QDate(2012, 3, 8));
-    QVERIFY(journal.compareWith(journalBytes(otherVitamins, {QStringLiteral("овес(0,)")})));
+    QVERIFY(journal.compareWith(
+        journalBytes(otherVitamins, {intakeLine(QStringLiteral("овес"), "0", "")})));
     const Report::Document report = Report::forJournal(journal, QDate(2012, 3, 8));
 
     QCOMPARE(headings(report), (QStringList{QStringLiteral("Витамины"), QStringLiteral("Продукты"),
