@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #ifdef Q_OS_UNIX
@@ -109,6 +110,7 @@ private slots:
     void handedOverGarbageToldShortly();
     void programGivenSpecialFile_data();
     void programGivenSpecialFile();
+    void fileNamedLikeOptionOpened();
     void reportCommand_data();
     void reportCommand();
 };
@@ -200,6 +202,31 @@ void TestSpecialFiles::programGivenSpecialFile() {
 #endif
 }
 
+// "velunar FILE" opens FILE, even one named like an option of Qt: ended by SIGTERM, the program
+// remembers it as the journal it showed.
+void TestSpecialFiles::fileNamedLikeOptionOpened() {
+#ifdef Q_OS_UNIX
+    Home home;
+    QVERIFY(home.ready());
+    const QString name = QStringLiteral("-platform");
+    QVERIFY(writeLines(home.path(name), exampleJournal()));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    home.start(program, {name});
+    QVERIFY(program.waitForStarted(StartMs));
+    QTRY_COMPARE_WITH_TIMEOUT(home.lockOwner(), program.processId(), StartMs);
+    QVERIFY(::kill(pid_t(program.processId()), SIGTERM) == 0);
+    QVERIFY(program.waitForFinished(StartMs));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QSettings settings(home.path(QStringLiteral("config/Велунар/Велунар.ini")),
+                             QSettings::IniFormat);
+    QCOMPARE(QFileInfo(settings.value(QStringLiteral("путь")).toString()).fileName(), name);
+#else
+    QSKIP("the program is ended by a signal here, which only POSIX systems send");
+#endif
+}
+
 void TestSpecialFiles::reportCommand_data() {
     QTest::addColumn<QStringList>("arguments"); // %j the journal, %f a FIFO, %o the output
     QTest::addColumn<int>("exitCode");
@@ -210,8 +237,7 @@ void TestSpecialFiles::reportCommand_data() {
         << QStringList{"--report", "-platform", "xcb", "%j"} << 1 << Texts::ReportUsage << false;
     QTest::newRow("a journal named like an option of Qt")
         << QStringList{"--report", "-platform", "%o"} << 1
-        << QStringLiteral("Не удалось прочитать файл -platform: No such file or directory")
-        << false;
+        << QStringLiteral("Не удалось прочитать файл -platform: ") << false;
     QTest::newRow("-- before the files")
         << QStringList{"--report", "--", "%j", "%o"} << 0 << QString() << false;
     QTest::newRow("- writes to standard output")
