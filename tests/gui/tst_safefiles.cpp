@@ -258,11 +258,11 @@ void TestSafeFiles::writes() {
         QVERIFY(writeBytes(file, OldBytes));
     QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0 || !QFileInfo::exists(file));
 
+    if (kind.startsWith(QLatin1String("planted")) && !isRoot())
+        QSKIP("only root can make a link of another user");
     auto plantLink = [&](const QString& target, const QString& link) {
-        if (!isRoot())
-            QSKIP("only root can make a link of another user");
-        QVERIFY(makeLink(target, link));
-        QVERIFY(::lchown(QFile::encodeName(link).constData(), OtherUser, OtherGroup) == 0);
+        return makeLink(target, link) &&
+               ::lchown(QFile::encodeName(link).constData(), OtherUser, OtherGroup) == 0;
     };
     if (kind == QLatin1String("new file")) {
         written = dir.filePath(QStringLiteral("новый.doc"));
@@ -286,9 +286,9 @@ void TestSafeFiles::writes() {
         QVERIFY(makeLink(file, path));
     } else if (kind == QLatin1String("planted link")) {
         path = shared + QStringLiteral("/report.pdf");
-        plantLink(file, path);
+        QVERIFY(plantLink(file, path));
     } else if (kind == QLatin1String("planted chain")) {
-        plantLink(file, shared + QStringLiteral("/report.pdf"));
+        QVERIFY(plantLink(file, shared + QStringLiteral("/report.pdf")));
         path = dir.filePath(QStringLiteral("l1"));
         QVERIFY(makeLink(shared + QStringLiteral("/report.pdf"), path));
     } else if (kind == QLatin1String("fifo")) {

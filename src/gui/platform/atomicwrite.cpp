@@ -338,6 +338,9 @@ QString replaceByRename(const QByteArray& target, const QByteArray& bytes, mode_
     return {};
 }
 
+QString writeFile(const QString& path, const QByteArray& bytes, Durability durability,
+                  Access access);
+
 QString writeInPlace(const QByteArray& target, const struct stat& expected, const QByteArray& bytes,
                      Durability durability) {
     const Descriptor file(
@@ -358,7 +361,8 @@ QString writeInPlace(const QByteArray& target, const struct stat& expected, cons
     const QString copy = keptCopyPath(QFile::decodeName(target));
     if (copy.isEmpty() || !PrivateState::makeFolder(QFileInfo(copy).path()))
         return Texts::keptCopyFailedReason(Texts::CannotCreateReason);
-    const QString copyFailure = PrivateState::writeFile(copy, oldBytes);
+    // The copy is what is left should the power go during the write: it goes to the disk first.
+    const QString copyFailure = writeFile(copy, oldBytes, durability, Access::Private);
     if (!copyFailure.isEmpty())
         return Texts::keptCopyFailedReason(copyFailure);
 
