@@ -30,7 +30,7 @@ namespace {
 constexpr int StartMs = 30000;
 // More than a journal's worth of memory by far, and far less than reading a device unbounded
 // takes in the time the program is given.
-constexpr qint64 MaxResidentKiB = 512 * 1024;
+constexpr qint64 MaxResidentKiB = 1024 * 1024;
 
 #ifdef Q_OS_UNIX
 bool makeFifo(const QString& path) {

@@ -314,17 +314,16 @@ QString replaceByRename(const QByteArray& target, const QByteArray& bytes, mode_
                                                SystemReason::of(code, Texts::CannotCreateReason));
     }
     QString failure;
-    if (!writeAll(temporary.get(), bytes, 0))
+    if (!writeAll(temporary.get(), bytes, 0) ||
+        (durability == Durability::ToDisk && ::fsync(temporary.get()) != 0))
         failure = reasonOfLast(Texts::CannotWriteReason);
-    else if (durability == Durability::ToDisk && ::fsync(temporary.get()) != 0)
-        failure = reasonOfLast(Texts::CannotWriteReason);
-    if (failure.isEmpty()) {
-        // The group of a folder that hands its own group down stays; without the right to set
-        // it the file takes the user's, as any new file would.
-        if (group != gid_t(-1))
-            (void)::fchown(temporary.get(), uid_t(-1), group);
-        ::fchmod(temporary.get(), mode);
+    // Opened to others only once the bytes are all there. The file keeps its group where the user
+    // may set it, and takes the user's own otherwise, as any new file does.
+    if (failure.isEmpty() && group != gid_t(-1) &&
+        ::fchown(temporary.get(), uid_t(-1), group) != 0) {
     }
+    if (failure.isEmpty() && ::fchmod(temporary.get(), mode) != 0)
+        failure = reasonOfLast(Texts::CannotWriteReason);
     if (!temporary.close() && failure.isEmpty())
         failure = reasonOfLast(Texts::CannotWriteReason);
     if (failure.isEmpty() && ::rename(temporaryPath.constData(), target.constData()) != 0)
@@ -373,9 +372,8 @@ QString writeInPlace(const QByteArray& target, const struct stat& expected, cons
     if (failure.isEmpty())
         return {};
     // The old bytes go back, so that the failure leaves the file as it was.
-    if (writeAll(file.get(), oldBytes, 0))
-        (void)::ftruncate(file.get(), off_t(oldBytes.size()));
-    ::fsync(file.get());
+    if (writeAll(file.get(), oldBytes, 0) && ::ftruncate(file.get(), off_t(oldBytes.size())) == 0)
+        ::fsync(file.get());
     return failure;
 }
 
