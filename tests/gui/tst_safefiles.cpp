@@ -180,6 +180,7 @@ private slots:
     void foldersAndDisksNamedAsTheCause_data();
     void foldersAndDisksNamedAsTheCause();
     void leftoversRemoved();
+    void killedSaveLeavesPrivateLeftover();
     void reads_data();
     void reads();
     void privateState();
@@ -490,6 +491,44 @@ void TestSafeFiles::leftoversRemoved() {
     QStringList left = temporaries(dir.path());
     left.sort();
     QCOMPARE(left, kept);
+#endif
+}
+
+// A save killed midway (here by the file size limit's signal) leaves the journal whole and its
+// temporary file readable by the user alone; the next save a minute later removes it.
+void TestSafeFiles::killedSaveLeavesPrivateLeftover() {
+#ifndef Q_OS_UNIX
+    QSKIP("a process is killed midway by a Unix signal");
+#else
+    const mode_t oldMask = ::umask(022);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("журнал.doc"));
+    QVERIFY(writeBytes(path, OldBytes));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        AtomicWrite::replaceFile(path, QByteArray(1024 * 1024, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    ::umask(oldMask);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    QCOMPARE(readBytes(path), OldBytes);
+    const QStringList left = temporaries(dir.path());
+    QCOMPARE(left.size(), 1);
+    const QString leftover = dir.filePath(left.first());
+    QCOMPARE(modeOf(leftover), mode_t(0600));
+
+    const utimbuf twoMinutesAgo{::time(nullptr) - 120, ::time(nullptr) - 120};
+    QVERIFY(::utime(QFile::encodeName(leftover).constData(), &twoMinutesAgo) == 0);
+    QCOMPARE(AtomicWrite::replaceFile(path, NewBytes), QString());
+    QCOMPARE(readBytes(path), NewBytes);
+    QVERIFY(temporaries(dir.path()).isEmpty());
 #endif
 }
 
