@@ -2,7 +2,7 @@
 // Unsaved marks in the per-user data folder: a short file name made from the journal's path.
 #include "platform/recoverystore.h"
 
-#include "platform/atomicwrite.h"
+#include "platform/privatestate.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,6 +33,7 @@ QString FolderRecoveryStore::recordPath(const QString& journalPath) const {
 std::optional<QByteArray> FolderRecoveryStore::read(const QString& journalPath) {
     const QString path = recordPath(journalPath);
     // Only a regular file is opened: anything else could hold the start-up forever.
+    PrivateState::tightenFile(path);
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > MaxRecordBytes)
         return std::nullopt;
@@ -43,11 +44,10 @@ std::optional<QByteArray> FolderRecoveryStore::read(const QString& journalPath) 
 }
 
 bool FolderRecoveryStore::write(const QString& journalPath, const QByteArray& record) {
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateState::makeFolder(m_folder))
         return false;
     // The record has to outlive the process, not a power cut: the journal's save does that.
-    return AtomicWrite::replaceFile(recordPath(journalPath), record, AtomicWrite::Durability::Cache)
-        .isEmpty();
+    return PrivateState::writeFile(recordPath(journalPath), record).isEmpty();
 }
 
 void FolderRecoveryStore::remove(const QString& journalPath) {
