@@ -4,12 +4,13 @@
 
 #include "journal/dailycopies.h"
 #include "platform/atomicwrite.h"
+#include "platform/privatestate.h"
+#include "platform/regularfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -18,27 +19,8 @@ namespace {
 // A copy is a journal; anything far larger was never one of ours.
 constexpr qint64 MaxCopyBytes = 64 * 1024 * 1024;
 
-// Creates the folder and the ones above it that are missing, readable by the user alone. The
-// per-user data folder of Windows is private already, and its modes mean nothing there.
-bool makePrivateFolder(const QString& folder) {
-    if (!QDir().mkpath(folder))
-        return false;
-#ifdef Q_OS_WIN
-    return true;
-#else
-    return QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
-#endif
-}
-
 std::optional<QByteArray> readCopy(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink() || info.size() > MaxCopyBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.read(MaxCopyBytes + 1);
+    return RegularFile::read(path, MaxCopyBytes, QString()).bytes;
 }
 
 QList<QDate> daysIn(const QDir& folder) {
@@ -52,8 +34,7 @@ QList<QDate> daysIn(const QDir& folder) {
 } // namespace
 
 DailyCopyStore::DailyCopyStore()
-    : DailyCopyStore(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-                         .filePath(QStringLiteral("daily-copies"))) {}
+    : DailyCopyStore(QDir(PrivateState::dataFolder()).filePath(QStringLiteral("daily-copies"))) {}
 
 DailyCopyStore::DailyCopyStore(const QString& folder) : m_folder(folder) {}
 
@@ -71,14 +52,12 @@ QString DailyCopyStore::keepBeforeSave(const QString& journalPath, const QByteAr
     const QString copyPath = QDir(folder).filePath(DailyCopies::fileName(today));
     if (QFileInfo::exists(copyPath))
         return {};
-    if (!makePrivateFolder(m_folder) || !makePrivateFolder(folder))
+    if (!PrivateState::makeFolder(folder))
         return qt_error_string();
-    const QString failure = AtomicWrite::replaceFile(copyPath, oldBytes);
+    const QString failure = AtomicWrite::replaceFile(
+        copyPath, oldBytes, AtomicWrite::Durability::ToDisk, AtomicWrite::Access::Private);
     if (!failure.isEmpty())
         return failure;
-#ifndef Q_OS_WIN
-    QFile::setPermissions(copyPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-#endif
     removeOldCopies(folder);
     return {};
 }
