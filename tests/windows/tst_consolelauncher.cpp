@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,9 +87,9 @@ void TestConsoleLauncher::argumentsAfterProgramName() {
     QFETCH(QString, commandLine);
     QFETCH(QString, arguments);
     const std::wstring line = wide(commandLine);
-    QCOMPARE(QString::fromStdWString(
-                 std::wstring(LauncherCommandLine::argumentsAfterProgramName(line))),
-             arguments);
+    QCOMPARE(
+        QString::fromStdWString(std::wstring(LauncherCommandLine::argumentsAfterProgramName(line))),
+        arguments);
 }
 
 void TestConsoleLauncher::everyArgumentArrivesWhole_data() {
@@ -110,7 +111,8 @@ void TestConsoleLauncher::everyArgumentArrivesWhole() {
     QFETCH(QStringList, arguments);
     const QString program = QStringLiteral("C:\\Program Files\\Velunar\\velunar.exe");
     for (const QString& launcherName :
-         {QStringLiteral("velunar"), QStringLiteral("\"C:\\Program Files\\Velunar\\velunar.com\"")}) {
+         {QStringLiteral("velunar"),
+          QStringLiteral("\"C:\\Program Files\\Velunar\\velunar.com\"")}) {
         QString launcherLine = launcherName;
         for (const QString& argument : arguments)
             launcherLine += u' ' + quoted(argument);
@@ -147,8 +149,8 @@ void TestConsoleLauncher::wholeCharactersLength_data() {
 void TestConsoleLauncher::wholeCharactersLength() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, whole);
-    QCOMPARE(ConsoleRelay::wholeCharactersLength(std::string_view(bytes.constData(),
-                                                                  std::size_t(bytes.size()))),
+    QCOMPARE(ConsoleRelay::wholeCharactersLength(
+                 std::string_view(bytes.constData(), std::size_t(bytes.size()))),
              std::size_t(whole));
 }
 
