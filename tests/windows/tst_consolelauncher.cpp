@@ -172,7 +172,9 @@ void TestConsoleLauncher::reportThroughTheLauncher() {
     report.start(Launcher, {QStringLiteral("--report"), journal, pdf});
     QVERIFY(report.waitForFinished(120000));
     QCOMPARE(report.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(report.readAllStandardError(), QByteArray());
+    // Qt may warn about the platform there; the program itself says nothing.
+    const QByteArray warnings = report.readAllStandardError();
+    QVERIFY2(!warnings.contains("velunar:"), warnings.constData());
     QCOMPARE(report.exitCode(), 0);
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -181,9 +183,12 @@ void TestConsoleLauncher::reportThroughTheLauncher() {
     report.start(Launcher, {QStringLiteral("--report"), notAJournal, pdf});
     QVERIFY(report.waitForFinished(120000));
     QCOMPARE(report.exitCode(), 1);
-    const QString message = QString::fromUtf8(report.readAllStandardError());
-    QVERIFY2(message.startsWith(QStringLiteral("velunar: Файл ")), qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("не журнал.doc")), qPrintable(message));
+    const QString output = QString::fromUtf8(report.readAllStandardError());
+    const QStringList messages = output.split(QRegularExpression(QStringLiteral("\r?\n")))
+                                     .filter(QStringLiteral("velunar:"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().startsWith(QStringLiteral("velunar: Файл ")), qPrintable(output));
+    QVERIFY2(messages.first().contains(QStringLiteral("не журнал.doc")), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestConsoleLauncher)
