@@ -32,9 +32,14 @@ std::wstring ownPath() {
     }
 }
 
+// Empty when the launcher's own path is unknown: a bare name would be looked for in the working
+// folder, where anyone may have put a program of that name.
 std::wstring programBesideLauncher() {
     const std::wstring path = ownPath();
-    return path.substr(0, path.find_last_of(L"\\/") + 1) + L"velunar.exe";
+    const std::size_t separator = path.find_last_of(L"\\/");
+    if (separator == std::wstring::npos)
+        return {};
+    return path.substr(0, separator + 1) + L"velunar.exe";
 }
 
 bool firstArgumentIsOption() {
@@ -205,6 +210,8 @@ int startWindow(const std::wstring& program, std::wstring commandLine) {
 
 int main() {
     const std::wstring program = programBesideLauncher();
+    if (program.empty())
+        return reportStartFailure(L"velunar.exe");
     std::wstring commandLine = LauncherCommandLine::forProgram(program, GetCommandLineW());
     if (firstArgumentIsOption())
         return runAtConsole(program, std::move(commandLine));
