@@ -40,8 +40,8 @@ std::wstring forProgram(std::wstring_view programPath, std::wstring_view launche
     return commandLine;
 }
 
-bool isOption(std::wstring_view argument) {
-    return !argument.empty() && argument.front() == L'-';
+bool asksForReport(std::wstring_view firstArgument) {
+    return firstArgument == L"--report";
 }
 
 } // namespace LauncherCommandLine

@@ -17,8 +17,9 @@ std::wstring_view argumentsAfterProgramName(std::wstring_view commandLine);
 // another argument.
 std::wstring forProgram(std::wstring_view programPath, std::wstring_view launcherCommandLine);
 
-// True for an option such as "--report": the command then belongs to the console, which waits
-// for it; a file name or nothing opens the window and gives the prompt back.
-bool isOption(std::wstring_view argument);
+// True when the first argument asks velunar.exe for a report, as the program itself decides: the
+// command then belongs to the console, which waits for it. Anything else opens the window and
+// gives the prompt back.
+bool asksForReport(std::wstring_view firstArgument);
 
 } // namespace LauncherCommandLine

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velunar.com, the console launcher beside velunar.exe. A prompt runs it in place of the
-// window program when "velunar" is typed: an option such as "--report" runs velunar.exe with the
-// same arguments, shows its messages at the prompt and ends with its exit status; a file name or
-// nothing starts the window and gives the prompt back at once.
+// window program when "velunar" is typed: "--report" runs velunar.exe with the same arguments,
+// shows its messages at the prompt and ends with its exit status; anything else (a file name, or
+// nothing) starts the window and gives the prompt back at once.
 #include "commandline.h"
 #include "consolerelay.h"
 
@@ -42,14 +42,14 @@ std::wstring programBesideLauncher() {
     return path.substr(0, separator + 1) + L"velunar.exe";
 }
 
-bool firstArgumentIsOption() {
+bool asksForReport() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments)
         return false;
-    const bool option = count > 1 && LauncherCommandLine::isOption(arguments[1]);
+    const bool report = count > 1 && LauncherCommandLine::asksForReport(arguments[1]);
     LocalFree(arguments);
-    return option;
+    return report;
 }
 
 bool isConsole(HANDLE handle) {
@@ -213,7 +213,7 @@ int main() {
     if (program.empty())
         return reportStartFailure(L"velunar.exe");
     std::wstring commandLine = LauncherCommandLine::forProgram(program, GetCommandLineW());
-    if (firstArgumentIsOption())
+    if (asksForReport())
         return runAtConsole(program, std::move(commandLine));
     return startWindow(program, std::move(commandLine));
 }

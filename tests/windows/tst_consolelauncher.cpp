@@ -62,7 +62,7 @@ private slots:
     void argumentsAfterProgramName();
     void everyArgumentArrivesWhole_data();
     void everyArgumentArrivesWhole();
-    void optionsBelongToTheConsole();
+    void onlyReportsBelongToTheConsole();
     void wholeCharactersLength_data();
     void wholeCharactersLength();
     void reportThroughTheLauncher();
@@ -122,12 +122,14 @@ void TestConsoleLauncher::everyArgumentArrivesWhole() {
     }
 }
 
-void TestConsoleLauncher::optionsBelongToTheConsole() {
-    QVERIFY(LauncherCommandLine::isOption(L"--report"));
-    QVERIFY(LauncherCommandLine::isOption(L"-platform"));
-    QVERIFY(!LauncherCommandLine::isOption(L"журнал.doc"));
-    QVERIFY(!LauncherCommandLine::isOption(L"C:\\-журнал.doc"));
-    QVERIFY(!LauncherCommandLine::isOption(L""));
+// Only what makes velunar.exe write a report waits at the prompt; a window is not waited for.
+void TestConsoleLauncher::onlyReportsBelongToTheConsole() {
+    QVERIFY(LauncherCommandLine::asksForReport(L"--report"));
+    QVERIFY(!LauncherCommandLine::asksForReport(L"--"));
+    QVERIFY(!LauncherCommandLine::asksForReport(L"-style"));
+    QVERIFY(!LauncherCommandLine::asksForReport(L"--report.doc"));
+    QVERIFY(!LauncherCommandLine::asksForReport(L"журнал.doc"));
+    QVERIFY(!LauncherCommandLine::asksForReport(L""));
 }
 
 void TestConsoleLauncher::wholeCharactersLength_data() {
