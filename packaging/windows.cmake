@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows installer (CPack's NSIS generator) and the portable zip: the program with its icon
-# and version, the Qt DLLs and plugins it loads, the MinGW runtime and Qt's Russian texts, all in
-# one folder that qt.conf makes Qt's prefix.
+# and version, its console launcher velunar.com, the Qt DLLs and plugins it loads, the MinGW
+# runtime and Qt's Russian texts, all in one folder that qt.conf makes Qt's prefix.
 set(VELUNAR_PACKAGE_NAME velunar)
 set(CPACK_PACKAGE_VENDOR "The Velunar developers")
 
@@ -55,15 +55,15 @@ set(CPACK_STRIP_FILES ON)
 # The Start-menu entry: velunar.exe lies in the installation folder itself.
 set(CPACK_PACKAGE_EXECUTABLES velunar Велунар)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer's script is windows/NSIS.template.in: for all users or only for the one who runs
+# it, each in its own folder and registry hive, with "Open with" for results files.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/windows)
 set(CPACK_NSIS_PACKAGE_NAME Велунар)
 set(CPACK_NSIS_DISPLAY_NAME Велунар)
 set(CPACK_NSIS_INSTALLED_ICON_NAME velunar.exe)
 set(CPACK_NSIS_MUI_ICON ${VELUNAR_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${VELUNAR_ICO})
 set(CPACK_NSIS_URL_INFO_ABOUT ${VELUNAR_WEBSITE})
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_MODIFY_PATH OFF)
 # A 64-bit installer for the 64-bit program, Unicode for the Cyrillic names in the installer, its
 # shortcuts and "Programs and Features".
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")

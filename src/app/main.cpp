@@ -9,6 +9,7 @@
 #include "reportcommand.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <QTranslator>
@@ -36,7 +37,10 @@ int main(int argc, char* argv[]) {
 
     // A program already running shows the file in its window; this start then has no more to do.
     SingleInstance instance(SingleInstance::userFolder());
-    const QString handedFile = file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath();
+    // Absolute, since the running program has another working folder; with the system's
+    // separators, as a path given on the command line is shown and remembered.
+    const QString handedFile =
+        file.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
     if (instance.start(handedFile) == SingleInstance::Start::HandedOver)
         return 0;
 

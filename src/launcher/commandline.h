@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line velunar.com hands on to velunar.exe: the same arguments, untouched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace LauncherCommandLine {
+
+// The arguments of a Windows command line, as written, without the program's own name before
+// them and the blanks after it. The name ends as the C runtime ends it: at the first blank
+// outside quotes.
+std::wstring_view argumentsAfterProgramName(std::wstring_view commandLine);
+
+// The command line that starts the program at programPath with the same arguments as the given
+// one: every argument reaches it exactly as it reached the launcher, so no file name can turn into
+// another argument.
+std::wstring forProgram(std::wstring_view programPath, std::wstring_view launcherCommandLine);
+
+// True when the first argument asks velunar.exe for a report, as the program itself decides: the
+// command then belongs to the console, which waits for it. Anything else opens the window and
+// gives the prompt back.
+bool asksForReport(std::wstring_view firstArgument);
+
+} // namespace LauncherCommandLine
