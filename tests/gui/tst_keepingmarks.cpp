@@ -283,7 +283,7 @@ void TestKeepingMarks::recoveredMarks() {
 
     WindowDriver& w = window();
     QVERIFY(w.showDietPage());
-    platform.messages.answers.enqueue(true);
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
     w.load(path);
 
     QCOMPARE(platform.messages.questions,
@@ -335,7 +335,7 @@ void TestKeepingMarks::answersThatDropTheRecord() {
     WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     if (how == QLatin1String("decline recovery"))
-        platform.messages.answers.enqueue(false);
+        platform.messages.choices.enqueue(Messages::Choice::No);
     w.load(path);
     QCOMPARE(countOf(w, Fish), QStringLiteral("0"));
     QVERIFY(!w.saveButton->isEnabled());

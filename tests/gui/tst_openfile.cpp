@@ -46,6 +46,13 @@ QString prepare(TestPlatform& platform, const QString& kind) {
     return platform.path(QStringLiteral("нет такого.doc"));
 }
 
+// Every path reads as the example journal, as on the system whose paths a row names.
+class ExampleEverywhere : public DiskFileStore {
+public:
+    ReadResult read(const QString&) override { return {fileBytes(exampleResult()), {}}; }
+    bool isFile(const QString&) override { return true; }
+};
+
 } // namespace
 
 class TestOpenFile : public WindowSuite {
@@ -98,8 +105,10 @@ void TestOpenFile::opensLikeLoadData() {
 
     QVERIFY(w.dietPage->isVisible());
     QCOMPARE(dietPageState(w), expected);
-    QCOMPARE(w.journalPath(), path);
-    QCOMPARE(w.fileNameLabel->text(), QFileInfo(path).fileName());
+    // A file that cannot be read opens nothing.
+    const bool read = kind != QLatin1String("missing");
+    QCOMPARE(w.journalPath(), read ? path : QString());
+    QCOMPARE(w.fileNameLabel->text(), read ? QFileInfo(path).fileName() : QString());
     if (kind == QLatin1String("journal")) {
         QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
         QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminE, VitaminB12}));
@@ -238,19 +247,17 @@ void TestOpenFile::fileNameOfAnyPath_data() {
     QTest::newRow("Linux path") << QStringLiteral("/home/мария/журнал.doc");
 }
 
-// The label shows the name after the last "\", "/" or ":" whatever the system, and the path
-// stays whole in the message.
+// The label shows the name after the last "\", "/" or ":" whatever the system.
 void TestOpenFile::fileNameOfAnyPath() {
     QFETCH(QString, path);
-    WindowDriver& w = window();
+    ExampleEverywhere files;
+    WindowDriver w(platform, files);
     QVERIFY(w.show());
-    // No such file exists, so the load fails after the label has been set.
     w.window.openJournalFile(path);
     QCOMPARE(w.fileNameLabel->text(), JournalName);
-    QCOMPARE(w.journalPath(), path);
-    QCOMPARE(platform.messages.errors.size(), 1);
-    QVERIFY2(platform.messages.errors.constFirst().startsWith(ReadFailedStart + path + u'\n'),
-             qPrintable(platform.messages.errors.constFirst()));
+    QCOMPARE(w.journalPath(), JournalSession::absolutePath(path));
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QVERIFY(platform.messages.errors.isEmpty());
 }
 
 QTEST_MAIN(TestOpenFile)
