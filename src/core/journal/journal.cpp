@@ -177,15 +177,28 @@ Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const 
                       unplacedFoods);
 }
 
+// Marks of each record are added to the rows as they stand, so that records restored one after
+// the other all count.
 Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
-                                            const QByteArray& markedBytes,
-                                            const QByteArray& diskBytes, const QDate& today,
+                                            const QByteArray& markedBytes, const QDate& today,
                                             QStringList* unplacedFoods) {
     const JournalRead loaded = ResultsFile::readJournal(ResultsFile::decodeLines(loadedBytes));
     const JournalRead marked = ResultsFile::readJournal(ResultsFile::decodeLines(markedBytes));
-    if (!loaded.ok || !marked.ok)
+    if (!loaded.ok || !marked.ok || m_lines.isEmpty())
         return MergeOutcome::NotAJournal;
-    return takeInDisk(loaded.foods, marked.foods, diskBytes, today, unplacedFoods);
+    const JournalRules::MergedFoods merged = JournalRules::mergeFoods(
+        loaded.foods, marked.foods, JournalRules::entriesOf(m_foods), today);
+    if (!merged.unplaced.isEmpty()) {
+        if (unplacedFoods)
+            *unplacedFoods = merged.unplaced;
+        return MergeOutcome::MarksUnplaced;
+    }
+    m_foods = JournalRules::rowsOf(merged.foods);
+    rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
+    markModified();
+    return MergeOutcome::Merged;
 }
 
 // The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to

@@ -52,11 +52,10 @@ public:
     // MarksUnplaced, unplacedFoods receives the foods whose marks found no row.
     MergeOutcome mergeWithDisk(const QByteArray& diskBytes, const QDate& today,
                                QStringList* unplacedFoods = nullptr);
-    // The same for marks kept from an earlier run: the journal as it was loaded then and as it
-    // was marked, added to the file as it is now.
+    // The same for marks kept from an earlier run: the changes from the journal as it was loaded
+    // then to the journal as it was marked, added to the rows as they are now.
     MergeOutcome restoreMarks(const QByteArray& loadedBytes, const QByteArray& markedBytes,
-                              const QByteArray& diskBytes, const QDate& today,
-                              QStringList* unplacedFoods = nullptr);
+                              const QDate& today, QStringList* unplacedFoods = nullptr);
 
     const QStringList& lines() const { return m_lines; }
     const QList<FoodRow>& foods() const { return m_foods; }

@@ -146,8 +146,8 @@ JournalSession::RestoreOutcome JournalSession::restore(const QString& key) {
     if (marks == m_leftMarks.cend())
         return {RestoreOutcome::Restored, {}};
     QStringList unplaced;
-    switch (m_journal.restoreMarks(marks->loadedBytes, marks->markedBytes, m_journal.diskBytes(),
-                                   m_platform.clock.today(), &unplaced)) {
+    switch (m_journal.restoreMarks(marks->loadedBytes, marks->markedBytes, m_platform.clock.today(),
+                                   &unplaced)) {
     case Journal::MergeOutcome::Merged:
         dropLeftMarks(key);
         keepUnsavedMarks();

@@ -232,7 +232,7 @@ void TestMerging::marksWithoutARow() {
     Journal after;
     QCOMPARE(after.load(disk, TestDay), Journal::LoadOutcome::Loaded);
     named.clear();
-    QCOMPARE(after.restoreMarks(loaded, marked, disk, TestDay, &named),
+    QCOMPARE(after.restoreMarks(loaded, marked, TestDay, &named),
              Journal::MergeOutcome::MarksUnplaced);
     QCOMPARE(named, unplaced);
     QVERIFY(!after.hasUnsavedMarks());
@@ -280,14 +280,13 @@ void TestMerging::unsavedMarksSurviveTheProcess() {
 
     Journal after;
     QCOMPARE(after.load(disk, NextDay), Journal::LoadOutcome::Loaded);
-    QCOMPARE(after.restoreMarks(loaded, marked, disk, NextDay), Journal::MergeOutcome::Merged);
+    QCOMPARE(after.restoreMarks(loaded, marked, NextDay), Journal::MergeOutcome::Merged);
 
     QCOMPARE(entries(after), (QList<FoodEntry>{food(Oil, 1, "06.03.2012"),
                                                food(Fish, 1, "06.03.2012"), food(Nuts)}));
     QCOMPARE(after.saveState(), Journal::SaveState::Modified);
     QCOMPARE(after.vitamins().size(), 2);
-    QCOMPARE(after.restoreMarks("no journal", marked, disk, NextDay),
-             Journal::MergeOutcome::NotAJournal);
+    QCOMPARE(after.restoreMarks("no journal", marked, NextDay), Journal::MergeOutcome::NotAJournal);
 }
 
 void TestMerging::recordOfUnsavedMarks_data() {
