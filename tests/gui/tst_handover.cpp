@@ -183,7 +183,6 @@ void TestHandOver::nothingHandedOverOnlyComesForward() {
     QCOMPARE(w.foodRows(), rows);
     QCOMPARE(w.saveButton->text(), SaveCaption);
     QVERIFY(platform.messages.questions.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 // While a dialog of the program waits for an answer, the handed file waits too: the answer
@@ -209,7 +208,6 @@ void TestHandOver::waitsForOpenDialog() {
     QVERIFY(w.dietPage->isVisible());
     QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestHandOver)

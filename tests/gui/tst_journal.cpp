@@ -91,7 +91,6 @@ void TestJournal::loadShowsJournal() {
     QCOMPARE(platform.dialogs.openRuns, 2);
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.pause.pauses.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestJournal::firstRunShowsEmptyPage() {
@@ -111,7 +110,6 @@ void TestJournal::firstRunShowsEmptyPage() {
     QVERIFY(w.window.close());
     QVERIFY(platform.messages.questions.isEmpty());
     QCOMPARE(platform.setting->read().path, QString());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestJournal::rememberedJournalReopensInNextWindow() {
@@ -155,7 +153,6 @@ void TestJournal::rememberedJournalReopensInNextWindow() {
     QVERIFY(second.saveButton->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestJournal::deletedRememberedFileLoadsNothing() {
@@ -183,7 +180,6 @@ void TestJournal::deletedRememberedFileLoadsNothing() {
     QVERIFY(second.window.close());
     QCOMPARE(platform.setting->read().path, path);
     QVERIFY(platform.messages.questions.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestJournal::loadWithUnsavedMarks_data() {
@@ -379,7 +375,6 @@ void TestJournal::loadFailureEmptiesThePage() {
     QVERIFY(w.window.close());
     QVERIFY(platform.messages.questions.isEmpty());
     QCOMPARE(platform.setting->read().path, badPath);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestJournal::unreadableChosenFileKeepsThePreviousJournal_data() {

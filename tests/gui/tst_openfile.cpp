@@ -66,6 +66,7 @@ private slots:
     void refusedDrops();
     void fileNameOfAnyPath_data();
     void fileNameOfAnyPath();
+    void relativePathMadeFull();
 };
 
 void TestOpenFile::opensLikeLoadData_data() {
@@ -234,7 +235,6 @@ void TestOpenFile::refusedDrops() {
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestOpenFile::fileNameOfAnyPath_data() {
@@ -258,6 +258,35 @@ void TestOpenFile::fileNameOfAnyPath() {
     QCOMPARE(w.journalPath(), JournalSession::absolutePath(path));
     QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
     QVERIFY(platform.messages.errors.isEmpty());
+}
+
+// "velunar s1/j.doc": the journal is known by its full path, so that a start from another folder
+// finds it again, and its unsaved marks with it.
+void TestOpenFile::relativePathMadeFull() {
+    QVERIFY(QDir(platform.dir.path()).mkdir(QStringLiteral("s1")));
+    const QString path = platform.path(QStringLiteral("s1/") + JournalName);
+    QVERIFY(writeLines(path, exampleResult()));
+    const QString cwd = QDir::currentPath();
+    {
+        WindowDriver first(platform);
+        QVERIFY(first.show());
+        QVERIFY(QDir::setCurrent(platform.dir.path()));
+        first.window.openJournalFile(QStringLiteral("s1/") + JournalName);
+        QVERIFY(QDir::setCurrent(cwd));
+        QCOMPARE(first.journalPath(), path);
+        first.mark(exampleFoods().first());
+        first.window.rememberOpenJournal();
+    }
+    QCOMPARE(platform.setting->read().path, path);
+
+    // Started from another folder: the remembered journal opens, and its marks are offered.
+    WindowDriver& w = window();
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    QVERIFY(w.showDietPage());
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(platform.messages.questions.size(), 1);
+    QCOMPARE(w.foodRows().first(), exampleFoods().first() + QStringLiteral("|1|05.03.2012"));
 }
 
 QTEST_MAIN(TestOpenFile)

@@ -22,6 +22,10 @@ protected:
     WindowDriver& window();
     // This function's answers and dialog paths may be left unused: it checks them itself.
     void leaveScriptUnfinished();
+    // What a suite does before each function, once the platform is fresh, and after it, before
+    // the window closes.
+    virtual void prepare() {}
+    virtual void finish() {}
 
 private:
     std::optional<TestPlatform> m_platform;
