@@ -78,14 +78,14 @@ private:
     bool loadJournal();
     QString comparisonFile(const QStringList& vitamins);
 
-    void prepare() override;
-    void finish() override;
+    void beforeEach() override;
+    void afterEach() override;
 
     WindowDriver* m_w = nullptr;
     QList<ToldChange> m_told;
 };
 
-void TestAccessibility::prepare() {
+void TestAccessibility::beforeEach() {
     m_w = &window();
     Accessibility::setEventObserver([this](QAccessibleEvent* event) {
         if (event->type() == QAccessible::StateChanged)
@@ -94,7 +94,7 @@ void TestAccessibility::prepare() {
     });
 }
 
-void TestAccessibility::finish() {
+void TestAccessibility::afterEach() {
     Accessibility::setEventObserver({});
     m_told.clear();
     m_w = nullptr;

@@ -21,13 +21,13 @@ void WindowSuite::init() {
     m_window.reset();
     m_platform.emplace();
     m_scriptMayBeLeft = false;
-    prepare();
+    beforeEach();
 }
 
 // A test that left an answer unused did not go the way it was written for; one that met a question
 // it had no answer for went somewhere else. Either fails, unless the test said otherwise.
 void WindowSuite::cleanup() {
-    finish();
+    afterEach();
     m_window.reset();
     if (m_scriptMayBeLeft || QTest::currentTestFailed())
         return;

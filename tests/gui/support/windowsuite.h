@@ -24,8 +24,8 @@ protected:
     void leaveScriptUnfinished();
     // What a suite does before each function, once the platform is fresh, and after it, before
     // the window closes.
-    virtual void prepare() {}
-    virtual void finish() {}
+    virtual void beforeEach() {}
+    virtual void afterEach() {}
 
 private:
     std::optional<TestPlatform> m_platform;
