@@ -26,6 +26,7 @@ public:
     const JournalSession& session() const { return m_session; }
     const Journal& journal() const { return m_session.journal(); }
     QString journalPath() const { return m_session.path(); }
+    bool hasUnsavedMarks() const { return m_session.hasUnsavedMarks(); }
 
     // Offers to save unsaved marks before the journal goes. False when it must stay: the user
     // cancelled closing, or wanted the marks saved and no save could be made.
