@@ -3,13 +3,13 @@
 // user, the main window and the event loop.
 #include "appsetup.h"
 #include "mainwindow.h"
+#include "platform/commandline.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
 #include "reportcommand.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStringList>
 #include <QThread>
 #include <QTranslator>
 
@@ -20,18 +20,19 @@ int main(int argc, char* argv[]) {
     // hand-over to a running window.
     if (ReportCommand::isRequested(argc, argv))
         return ReportCommand::run(argc, argv);
-    QApplication app(argc, argv);
+    // The file is taken before Qt reads its options, so that no file name is taken for one:
+    // Qt sees only the options given before "--".
+    const CommandLine::WindowStart start = CommandLine::windowStart(argc, argv);
+    int qtArgc = start.qtArgc;
+    QApplication app(qtArgc, argv);
     // A logout or a kill ends the program in order, asking nothing: no one is there to answer.
     // Caught from the start, so that none is lost before the window is there to hear it.
     QuitSignals quitSignals;
     QTranslator qtTranslator;
     setUpApplication(qtTranslator);
 
-    // "velunar FILE", as the file manager's "Open with" starts it; QApplication has taken its own
-    // options out of the arguments by now. arguments() rather than argv: on Windows argv is in the
-    // 8-bit code page, where a Cyrillic name arrives as question marks.
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString file = arguments.size() > 1 ? arguments.at(1) : QString();
+    // "velunar FILE", as the file manager's "Open with" starts it.
+    const QString& file = start.file;
 
     // A program already running shows the file in its window; this start then has no more to do.
     SingleInstance instance(SingleInstance::userFolder());

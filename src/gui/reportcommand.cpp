@@ -3,6 +3,7 @@
 #include "reportcommand.h"
 
 #include "journal/journal.h"
+#include "platform/commandline.h"
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
 #include "report/report.h"
@@ -38,15 +39,18 @@ int run(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // The arguments are read before Qt sees any, so that no file name is taken for an option of
+    // Qt's: Qt gets the program's name alone. "--" may stand before the two files.
+    QStringList arguments = CommandLine::arguments(argc, argv);
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--"))
+        arguments.removeAt(1);
+    int qtArgc = 1;
     // The fonts and painting of a PDF need Qt Gui; no widget is made.
-    QGuiApplication application(argc, argv);
-    // arguments() rather than argv: on Windows argv is in the 8-bit code page, where a Cyrillic
-    // name arrives as question marks.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4 || arguments.at(1) != QLatin1String(Option))
+    QGuiApplication application(qtArgc, argv);
+    if (arguments.size() != 3 || arguments.at(0) != QLatin1String(Option))
         return fail(Texts::ReportUsage);
-    const QString& journalPath = arguments.at(2);
-    const QString& outputPath = arguments.at(3);
+    const QString& journalPath = arguments.at(1);
+    const QString& outputPath = arguments.at(2);
 
     DiskFileStore files;
     const FileStore::ReadResult read = files.read(journalPath);
@@ -59,8 +63,13 @@ int run(int argc, char* argv[]) {
     Journal journal;
     if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
         return fail(Texts::reportNotAJournal(journalPath));
-    const QString error =
-        files.write(outputPath, ReportWriter::toPdf(Report::forJournal(journal, today)));
+    const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today));
+    // "-" sends the report down a pipe, as tools of the command line do.
+    if (outputPath == QLatin1String("-"))
+        return Terminal::writeOutput(pdf)
+                   ? 0
+                   : fail(Texts::reportWriteFailed(outputPath, Texts::CannotWriteReason));
+    const QString error = files.write(outputPath, pdf);
     if (!error.isEmpty())
         return fail(Texts::reportWriteFailed(outputPath, error));
     return 0;

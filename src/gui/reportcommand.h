@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "velunar --report JOURNAL OUTPUT.pdf": a journal's report written without a window.
+// "velunar --report JOURNAL OUTPUT.pdf": a journal's report written without a window; "-" as
+// OUTPUT.pdf writes it to standard output.
 #pragma once
 
 namespace ReportCommand {

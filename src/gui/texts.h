@@ -63,23 +63,58 @@ inline const QString CannotWriteReason = QStringLiteral("Файл не удал�
 inline const QString SettingNotTextReason =
     QStringLiteral("Значение «путь» в настройках программы не является текстом.");
 inline const QString NoFoodSectionReason = QStringLiteral("В журнале нет раздела «Источники:».");
+inline const QString NotRegularFileReason =
+    QStringLiteral("Это не обычный файл: устройство, канал или сокет не читаются и не заменяются.");
+inline const QString ReadOnlyDiskReason = QStringLiteral("Диск доступен только для чтения.");
+inline const QString PlantedLinkReason =
+    QStringLiteral("Это ссылка другого пользователя в общей папке: по ней файл не записывается.");
+// The temporary file beside the target could not be made: the folder, not the file, is the cause.
+inline QString folderRefusesFilesReason(const QString& folder, const QString& reason) {
+    return QStringLiteral("В папке %1 нельзя создавать файлы: %2").arg(folder, reason);
+}
+// A file shared with others is written in place only after its old bytes are kept.
+inline QString keptCopyFailedReason(const QString& reason) {
+    return QStringLiteral("Не удалось сохранить копию файла перед записью: %1").arg(reason);
+}
 
 inline const QString SaveElsewhereQuestion = QStringLiteral("Сохранить отметки в другой файл?");
 inline const QString JournalMergedMessage =
     QStringLiteral("Файл журнала был изменён другой программой после загрузки. Ваши отметки "
                    "добавлены к тому, что в нём записано теперь, и сохранены.");
 
+// A path as a message shows it: on one line, and shortened in the middle when it is longer than a
+// line, so that no box grows past the screen whatever a path holds.
+inline QString shownPath(const QString& path) {
+    constexpr qsizetype MaxShown = 120;
+    QString shown = path;
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QChar::ReplacementCharacter;
+    }
+    if (shown.size() <= MaxShown)
+        return shown;
+    qsizetype head = MaxShown / 2;
+    qsizetype tail = shown.size() - MaxShown / 2;
+    // A character of two halves is never cut in two.
+    if (shown.at(head - 1).isHighSurrogate())
+        --head;
+    if (shown.at(tail).isLowSurrogate())
+        ++tail;
+    return shown.left(head) + QChar(0x2026) + shown.mid(tail);
+}
+
 // "Не удалось ..." with the path and the reason on lines of their own.
 inline QString readFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось прочитать файл\n%1\n\n%2").arg(path, reason);
+    return QStringLiteral("Не удалось прочитать файл\n%1\n\n%2").arg(shownPath(path), reason);
 }
 inline QString writeFailedMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2").arg(path, reason);
+    return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2").arg(shownPath(path), reason);
 }
 inline QString notAJournalAnymoreMessage(const QString& path) {
     return QStringLiteral("Файл\n%1\nбыл изменён другой программой и больше не читается как "
                           "журнал. Он оставлен как есть, ваши отметки в него не записаны.")
-        .arg(path);
+        .arg(shownPath(path));
 }
 // Marks on foods that another program renamed or removed: they have no row to go to.
 inline QString unplacedMarksMessage(const QString& path, const QStringList& foods) {
@@ -103,7 +138,7 @@ inline QString withSaveElsewhere(const QString& failure) {
 }
 inline QString recoveryQuestion(const QString& madeAt, const QString& path) {
     return QStringLiteral("Найдены несохранённые отметки от %1 для %2. Восстановить?")
-        .arg(madeAt, path);
+        .arg(madeAt, shownPath(path));
 }
 // "velunar --report JOURNAL OUTPUT.pdf": what goes wrong, on one line each for the terminal.
 inline const QString ReportUsage =

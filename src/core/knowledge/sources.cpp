@@ -3,192 +3,205 @@
 #include "knowledge/sources.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 namespace Knowledge {
 
+namespace {
+
+struct SourceList {
+    VitaminId vitamin;
+    std::initializer_list<std::u16string_view> foods;
+};
+
+// One list per vitamin, each in the order the test and the journal show its foods.
+constexpr std::array<SourceList, VitaminCount> SourceTable = {{
+    {VitaminId::E,
+     {
+         u"растительные масла",
+         u"арахис",
+         u"миндаль",
+         u"овес",
+         u"зеленые овощи",
+         u"шиповник",
+     }},
+    {VitaminId::B12,
+     {
+         u"рыба",
+         u"капуста морская",
+         u"пивные дрожжи",
+         u"молочные продукты",
+     }},
+    {VitaminId::H,
+     {
+         u"пивные дрожжи",
+         u"томаты",
+         u"шпинат",
+         u"бобовые",
+     }},
+    {VitaminId::B9,
+     {
+         u"рыба",          u"бобовые",       u"зеленые овощи",   u"молочные продукты",
+         u"морковь",       u"отруби",        u"гречневая крупа", u"овес",
+         u"пивные дрожжи", u"грецкие орехи", u"арахис",          u"фундук",
+         u"миндаль",       u"бананы",        u"цитрусовые",      u"дыня",
+         u"абрикосы",      u"тыква",         u"финики",          u"грибы",
+     }},
+    {VitaminId::B6,
+     {
+         u"рыба",
+         u"зеленые овощи",
+         u"гречневая крупа",
+         u"пшено",
+         u"рис",
+         u"морковь",
+         u"бобовые",
+         u"бананы",
+         u"грецкие орехи",
+         u"капуста кочанная",
+         u"кукуруза",
+         u"картофель",
+     }},
+    {VitaminId::B5,
+     {
+         u"рыба",
+         u"зеленые овощи",
+         u"гречневая крупа",
+         u"горох",
+         u"пивные дрожжи",
+         u"фундук",
+         u"овес",
+         u"капуста цветная",
+     }},
+    {VitaminId::B1,
+     {
+         u"рыба",
+         u"рис",
+         u"спаржа",
+         u"капуста брокколи",
+         u"капуста брюссельская",
+         u"горох",
+         u"изюм",
+         u"грецкие орехи",
+         u"арахис",
+         u"фундук",
+         u"миндаль",
+         u"цитрусовые",
+         u"чернослив",
+         u"шиповник",
+         u"смородина черная",
+         u"пивные дрожжи",
+         u"петрушка",
+         u"щавель",
+         u"мята",
+     }},
+    {VitaminId::C,
+     {
+         u"цитрусовые",
+         u"дыня",
+         u"капуста брокколи",
+         u"капуста брюссельская",
+         u"смородина черная",
+         u"капуста кочанная",
+         u"болгарский перец",
+         u"томаты",
+         u"яблоки",
+         u"абрикосы",
+         u"печеный картофель в мундире",
+         u"персики",
+         u"хурма",
+         u"облепиха",
+         u"шиповник",
+     }},
+    {VitaminId::PP,
+     {
+         u"рыба",
+         u"молочные продукты",
+         u"капуста брокколи",
+         u"кукуруза",
+         u"пивные дрожжи",
+         u"морковь",
+         u"томаты",
+         u"картофель",
+         u"финики",
+         u"петрушка",
+         u"бобовые",
+         u"гречневая крупа",
+         u"зеленые овощи",
+         u"грецкие орехи",
+         u"арахис",
+         u"фундук",
+         u"миндаль",
+     }},
+    {VitaminId::B2,
+     {
+         u"рыба",
+         u"молочные продукты",
+         u"зеленые овощи",
+         u"пивные дрожжи",
+         u"гречневая крупа",
+         u"миндаль",
+         u"овес",
+         u"горох",
+         u"грибы",
+         u"капуста брокколи",
+         u"капуста кочанная",
+     }},
+    {VitaminId::D,
+     {
+         u"рыба",
+         u"молочные продукты",
+         u"крапива",
+         u"петрушка",
+     }},
+    {VitaminId::K,
+     {
+         u"капуста брюссельская",
+         u"капуста цветная",
+         u"шпинат",
+         u"капуста морская",
+         u"томаты",
+         u"шиповник",
+         u"крапива",
+         u"зеленый чай",
+     }},
+    {VitaminId::A,
+     {
+         u"рыба",
+         u"морковь",
+         u"шпинат",
+         u"абрикосы",
+         u"капуста брокколи",
+         u"дыня",
+         u"персики",
+         u"крапива",
+         u"щавель",
+         u"петрушка",
+         u"шиповник",
+         u"горох",
+         u"овес",
+     }},
+}};
+static_assert(keyedInVitaminOrder(SourceTable), "vitaminSources() looks lists up by position");
+
+QStringList toStringList(std::initializer_list<std::u16string_view> foods) {
+    QStringList list;
+    list.reserve(int(foods.size()));
+    for (std::u16string_view food : foods)
+        list.append(QString(reinterpret_cast<const QChar*>(food.data()), qsizetype(food.size())));
+    return list;
+}
+
+} // namespace
+
 const QStringList& vitaminSources(VitaminId id) {
-    static const std::array<QStringList, VitaminCount> sources = {{
-        // E
-        {
-            QStringLiteral("растительные масла"),
-            QStringLiteral("арахис"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("овес"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("шиповник"),
-        },
-        // B12
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("капуста морская"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("молочные продукты"),
-        },
-        // H
-        {
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("томаты"),
-            QStringLiteral("шпинат"),
-            QStringLiteral("бобовые"),
-        },
-        // B9
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("бобовые"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("морковь"),
-            QStringLiteral("отруби"),
-            QStringLiteral("гречневая крупа"),
-            QStringLiteral("овес"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("грецкие орехи"),
-            QStringLiteral("арахис"),
-            QStringLiteral("фундук"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("бананы"),
-            QStringLiteral("цитрусовые"),
-            QStringLiteral("дыня"),
-            QStringLiteral("абрикосы"),
-            QStringLiteral("тыква"),
-            QStringLiteral("финики"),
-            QStringLiteral("грибы"),
-        },
-        // B6
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("гречневая крупа"),
-            QStringLiteral("пшено"),
-            QStringLiteral("рис"),
-            QStringLiteral("морковь"),
-            QStringLiteral("бобовые"),
-            QStringLiteral("бананы"),
-            QStringLiteral("грецкие орехи"),
-            QStringLiteral("капуста кочанная"),
-            QStringLiteral("кукуруза"),
-            QStringLiteral("картофель"),
-        },
-        // B5
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("гречневая крупа"),
-            QStringLiteral("горох"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("фундук"),
-            QStringLiteral("овес"),
-            QStringLiteral("капуста цветная"),
-        },
-        // B1
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("рис"),
-            QStringLiteral("спаржа"),
-            QStringLiteral("капуста брокколи"),
-            QStringLiteral("капуста брюссельская"),
-            QStringLiteral("горох"),
-            QStringLiteral("изюм"),
-            QStringLiteral("грецкие орехи"),
-            QStringLiteral("арахис"),
-            QStringLiteral("фундук"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("цитрусовые"),
-            QStringLiteral("чернослив"),
-            QStringLiteral("шиповник"),
-            QStringLiteral("смородина черная"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("петрушка"),
-            QStringLiteral("щавель"),
-            QStringLiteral("мята"),
-        },
-        // C
-        {
-            QStringLiteral("цитрусовые"),
-            QStringLiteral("дыня"),
-            QStringLiteral("капуста брокколи"),
-            QStringLiteral("капуста брюссельская"),
-            QStringLiteral("смородина черная"),
-            QStringLiteral("капуста кочанная"),
-            QStringLiteral("болгарский перец"),
-            QStringLiteral("томаты"),
-            QStringLiteral("яблоки"),
-            QStringLiteral("абрикосы"),
-            QStringLiteral("печеный картофель в мундире"),
-            QStringLiteral("персики"),
-            QStringLiteral("хурма"),
-            QStringLiteral("облепиха"),
-            QStringLiteral("шиповник"),
-        },
-        // PP
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("капуста брокколи"),
-            QStringLiteral("кукуруза"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("морковь"),
-            QStringLiteral("томаты"),
-            QStringLiteral("картофель"),
-            QStringLiteral("финики"),
-            QStringLiteral("петрушка"),
-            QStringLiteral("бобовые"),
-            QStringLiteral("гречневая крупа"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("грецкие орехи"),
-            QStringLiteral("арахис"),
-            QStringLiteral("фундук"),
-            QStringLiteral("миндаль"),
-        },
-        // B2
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("зеленые овощи"),
-            QStringLiteral("пивные дрожжи"),
-            QStringLiteral("гречневая крупа"),
-            QStringLiteral("миндаль"),
-            QStringLiteral("овес"),
-            QStringLiteral("горох"),
-            QStringLiteral("грибы"),
-            QStringLiteral("капуста брокколи"),
-            QStringLiteral("капуста кочанная"),
-        },
-        // D
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("молочные продукты"),
-            QStringLiteral("крапива"),
-            QStringLiteral("петрушка"),
-        },
-        // K
-        {
-            QStringLiteral("капуста брюссельская"),
-            QStringLiteral("капуста цветная"),
-            QStringLiteral("шпинат"),
-            QStringLiteral("капуста морская"),
-            QStringLiteral("томаты"),
-            QStringLiteral("шиповник"),
-            QStringLiteral("крапива"),
-            QStringLiteral("зеленый чай"),
-        },
-        // A
-        {
-            QStringLiteral("рыба"),
-            QStringLiteral("морковь"),
-            QStringLiteral("шпинат"),
-            QStringLiteral("абрикосы"),
-            QStringLiteral("капуста брокколи"),
-            QStringLiteral("дыня"),
-            QStringLiteral("персики"),
-            QStringLiteral("крапива"),
-            QStringLiteral("щавель"),
-            QStringLiteral("петрушка"),
-            QStringLiteral("шиповник"),
-            QStringLiteral("горох"),
-            QStringLiteral("овес"),
-        },
-    }};
+    static const std::array<QStringList, VitaminCount> sources = [] {
+        std::array<QStringList, VitaminCount> lists;
+        for (const SourceList& entry : SourceTable)
+            lists[indexOf(entry.vitamin)] = toStringList(entry.foods);
+        return lists;
+    }();
     return sources[indexOf(id)];
 }
 

@@ -6,18 +6,8 @@
 
 namespace Knowledge {
 
-namespace {
-
-constexpr bool thresholdsInVitaminOrder() {
-    for (int i = 0; i < VitaminCount; ++i) {
-        if (indexOf(DetectionThresholds[i].vitamin) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(thresholdsInVitaminOrder(), "detectionThreshold() looks thresholds up by position");
-
-} // namespace
+static_assert(keyedInVitaminOrder(DetectionThresholds),
+              "detectionThreshold() looks thresholds up by position");
 
 const QList<Symptom>& symptoms() {
     using V = VitaminId;

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 enum class VitaminId : quint8 { E, B12, H, B9, B6, B5, B1, C, PP, B2, D, K, A };
@@ -27,6 +28,18 @@ inline constexpr std::array<VitaminId, VitaminCount> ResultOrder = {
 
 constexpr int indexOf(VitaminId id) {
     return static_cast<int>(id);
+}
+
+// True when a table of per-vitamin entries (each with a `vitamin` member) holds one entry for every
+// vitamin in VitaminId order, so that it can be looked up by position.
+template <typename Table> constexpr bool keyedInVitaminOrder(const Table& table) {
+    if (table.size() != std::size_t(VitaminCount))
+        return false;
+    for (int i = 0; i < VitaminCount; ++i) {
+        if (indexOf(table[std::size_t(i)].vitamin) != i)
+            return false;
+    }
+    return true;
 }
 
 // The display name, which is also the vitamin's identifier in results files.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Replacing a file's bytes so that a failure leaves the old file whole.
+// Writing a file's bytes so that a failure leaves the old file whole, and so that a file shared
+// with others keeps its owner, links and permissions.
 #pragma once
 
 #include <QByteArray>
@@ -11,10 +12,25 @@ namespace AtomicWrite {
 // Cache leaves that to the system, enough for what only has to outlive the process.
 enum class Durability { ToDisk, Cache };
 
-// Writes the bytes to a temporary file with a short name in the same folder and renames it over
-// path. Empty on success, otherwise the system's reason (or ours where the system gave none).
-// Through a symbolic link the file it names is replaced.
+// AsUsual gives a new file the permissions the user's files get; Private keeps a new file to the
+// user alone (0600).
+enum class Access { AsUsual, Private };
+
+// Writes bytes to the file at path; empty on success, otherwise the reason.
+// - A regular file of the user's own with one link (or no file yet) is replaced: the bytes go to
+//   a temporary file with a short name in the same folder, which then takes the file's
+//   permissions and is renamed over it.
+// - A file with another owner, more links or an access control list is written in place after
+//   its old bytes are kept in the user's data folder (keptCopyPath()); a failed write puts the old
+//   bytes back. The file stays the same file, with its owner, group, links and permissions.
+// - Symbolic links are followed, chains too, except a link of another user in a shared folder
+//   that anyone may write to and only owners may delete from (as the kernel refuses to).
+// - A folder, device, FIFO or socket is never replaced.
 QString replaceFile(const QString& path, const QByteArray& bytes,
-                    Durability durability = Durability::ToDisk);
+                    Durability durability = Durability::ToDisk, Access access = Access::AsUsual);
+
+// Where the old bytes of the file at path are kept when it is written in place; empty when the
+// user has no data folder.
+QString keptCopyPath(const QString& path);
 
 } // namespace AtomicWrite

@@ -4,6 +4,7 @@
 
 #include "platform/atomicwrite.h"
 #include "platform/dialogfocus.h"
+#include "platform/regularfile.h"
 #include "texts.h"
 
 #include <QDesktopServices>
@@ -19,14 +20,6 @@ namespace {
 
 // A file larger than this is no results file; reading it whole would only stall the window.
 constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
-
-// The reason Qt took from the system for a failure, decided by the error code: ours where the
-// device reports none.
-QString reasonOf(const QFileDevice& file, const QString& fallback) {
-    if (file.error() == QFileDevice::NoError || file.errorString().isEmpty())
-        return fallback;
-    return file.errorString();
-}
 
 // Every box and dialog runs through here, so that the focus comes back when it closes.
 int runModal(QDialog& dialog) {
@@ -255,17 +248,8 @@ void SettingsJournalSetting::write(const QString& path) {
 }
 
 FileStore::ReadResult DiskFileStore::read(const QString& path) {
-    if (QFileInfo(path).isDir())
-        return {std::nullopt, Texts::IsFolderReason};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, reasonOf(file, Texts::CannotOpenReason)};
-    if (file.size() > MaxReadBytes)
-        return {std::nullopt, Texts::TooLargeReason};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, reasonOf(file, Texts::CannotReadReason)};
-    return {bytes, {}};
+    RegularFile::Read read = RegularFile::read(path, MaxReadBytes, Texts::TooLargeReason);
+    return {std::move(read.bytes), read.error};
 }
 
 QString DiskFileStore::write(const QString& path, const QByteArray& bytes) {

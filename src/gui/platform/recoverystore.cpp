@@ -3,7 +3,7 @@
 // and a lock file per window that says whether that window still runs.
 #include "platform/recoverystore.h"
 
-#include "platform/atomicwrite.h"
+#include "platform/privatestate.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,6 +80,7 @@ QList<RecoveryStore::Found> FolderRecoveryStore::find(const QString& journalPath
         if (!isOwnersRecord(name, journal))
             continue;
         const QString path = folder.filePath(name);
+        PrivateState::tightenFile(path);
         Found record{path, std::nullopt};
         // Only a regular file is opened: anything else could hold the start-up forever.
         const QFileInfo info(path);
@@ -93,7 +94,7 @@ QList<RecoveryStore::Found> FolderRecoveryStore::find(const QString& journalPath
 }
 
 bool FolderRecoveryStore::write(const QString& journalPath, const QByteArray& record) {
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateState::makeFolder(m_folder))
         return false;
     if (!m_ownerLock) {
         m_ownerLock = std::make_unique<QLockFile>(lockPath(m_owner));
@@ -101,9 +102,7 @@ bool FolderRecoveryStore::write(const QString& journalPath, const QByteArray& re
         if (!m_ownerLock->tryLock(0))
             m_ownerLock.reset();
     }
-    // The record has to outlive the process, not a power cut: the journal's save does that.
-    return AtomicWrite::replaceFile(recordPath(journalPath), record, AtomicWrite::Durability::Cache)
-        .isEmpty();
+    return PrivateState::writeFile(recordPath(journalPath), record).isEmpty();
 }
 
 void FolderRecoveryStore::remove(const QString& journalPath) {

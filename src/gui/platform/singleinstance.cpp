@@ -2,6 +2,9 @@
 // One running program per user: the lock, the hand-over folder and the requests in it.
 #include "platform/singleinstance.h"
 
+#include "platform/privatestate.h"
+#include "platform/regularfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -10,7 +13,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -41,13 +43,18 @@ QString SingleInstance::userFolder() {
     // Windows names the user's home as the runtime folder; the program's own local data folder
     // is as private and keeps the home folder clean.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-#else
-    // XDG_RUNTIME_DIR, or a private folder Qt makes in /tmp when the session has none.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#endif
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !PrivateState::makeFolder(folder))
         return {};
     return folder;
+#else
+    // XDG_RUNTIME_DIR, or a private folder Qt makes in /tmp when the session has none. Another
+    // user may have made that one first, or the session's may be open to others: then the
+    // program's data folder, as private, holds the lock.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && PrivateState::isPrivateFolder(runtime))
+        return runtime;
+    return PrivateState::dataFolder();
+#endif
 }
 
 QString SingleInstance::handOverFolder() const {
@@ -55,7 +62,7 @@ QString SingleInstance::handOverFolder() const {
 }
 
 SingleInstance::Start SingleInstance::start(const QString& path, int waitMs) {
-    if (m_folder.isEmpty() || !QDir().mkpath(handOverFolder()))
+    if (m_folder.isEmpty() || !PrivateState::makeFolder(handOverFolder()))
         return Start::Alone;
     m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + LockName);
     // Only a lock whose owner died is stale, however long the running program has held it.
@@ -67,6 +74,7 @@ SingleInstance::Start SingleInstance::start(const QString& path, int waitMs) {
             return Start::Alone;
         return handOver(path, waitMs);
     }
+    PrivateState::tightenFile(m_folder + QLatin1Char('/') + LockName);
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::takeRequests);
     m_watcher->addPath(handOverFolder());
@@ -81,8 +89,7 @@ SingleInstance::Start SingleInstance::handOver(const QString& path, int waitMs) 
                              .arg(QCoreApplication::applicationPid())
                              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const QString request = handOverFolder() + QLatin1Char('/') + name + RequestSuffix;
-    QSaveFile file(request);
-    if (!file.open(QIODevice::WriteOnly) || file.write(path.toUtf8()) < 0 || !file.commit())
+    if (!PrivateState::writeFile(request, path.toUtf8()).isEmpty())
         return Start::Alone;
 
     const QDeadlineTimer deadline(waitMs);
@@ -125,13 +132,10 @@ void SingleInstance::takeRequests() {
         const QString taken = entry.filePath() + TakenSuffix;
         if (!QFile::rename(entry.filePath(), taken))
             continue;
-        QFile file(taken);
-        const bool read = file.open(QIODevice::ReadOnly) && file.size() <= MaxRequestBytes;
-        const QByteArray bytes = read ? file.readAll() : QByteArray();
-        file.close();
+        const RegularFile::Read read = RegularFile::read(taken, MaxRequestBytes, {});
         QFile::remove(taken);
-        if (read && !abandoned)
-            paths.append(QString::fromUtf8(bytes));
+        if (read.bytes && !abandoned)
+            paths.append(QString::fromUtf8(*read.bytes));
     }
     for (const QString& path : paths)
         emit fileHandedOver(path);

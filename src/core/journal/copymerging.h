@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking in a copy of the journal whose history is unknown, such as another computer's conflict
+// copy: only what the copy shows can be added.
+#pragma once
+
+#include "resultsfile/resultsfile.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace JournalRules {
+
+// True when both read as journals of one test: the same header line and the same vitamin section.
+bool isCopyOfSameTest(const QStringList& journalLines, const QStringList& copyLines);
+
+// The journal's foods, each with the larger of the two counts and the later of the two dates.
+// Rows are matched by name (the n-th row of a name with the n-th of the copy); rows of the copy
+// that the journal lacks are left out. Marks made on both sides since they parted count once, so
+// the result may fall short of the true count.
+QList<FoodEntry> mergeCopyAlone(const QList<FoodEntry>& journal, const QList<FoodEntry>& copy);
+
+} // namespace JournalRules
