@@ -83,7 +83,7 @@ private slots:
             Page::settle();
         }
         QVERIFY(page.platform.messages.informed.isEmpty());
-        QVERIFY(page.diet()->hasUnsavedMarks());
+        QVERIFY(page.diet()->session().hasUnsavedMarks());
     }
 
     void unmark_data() { sizes(); }

@@ -77,7 +77,7 @@ public:
 
 class NoWatch : public FileWatch {
 public:
-    void watch(const QString&, std::function<void()>) override {}
+    void watch(const QString&) override {}
 };
 
 class NoWeb : public WebOpener {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The diet page: loading a journal, marking intake, saving, highlighting, sorting and comparing.
+// The diet page: the user's questions and what the journal's session and the journal announce.
 #include "dietpage.h"
 
 #include "accessibility/accessibility.h"
@@ -13,7 +13,6 @@
 #include "texts.h"
 #include "widgets/reportlist.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -49,14 +48,6 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
     return label;
 }
 
-// The file name as the label shows it: what follows the last "\", "/" or ":", so that a
-// Windows path reads the same on every system.
-QString fileNamePart(const QString& path) {
-    const qsizetype cut =
-        std::max({path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'), path.lastIndexOf(u':')});
-    return path.mid(cut + 1);
-}
-
 ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& geometry,
                            const QList<ReportList::Column>& columns, const QString& accessible) {
     auto* list = new ReportList(columns, parent);
@@ -70,7 +61,7 @@ ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& ge
 } // namespace
 
 DietPage::DietPage(const Platform& platform, QWidget* parent)
-    : QFrame(parent), m_platform(platform) {
+    : QFrame(parent), m_platform(platform), m_session(platform) {
     Look::makeFramedBox(this, QStringLiteral("Panel2"), {8, 8, 506, 465}, Look::SkyBlue);
     setAccessibleName(QStringLiteral("Рацион питания"));
     Accessibility::setRole(this, QAccessible::Pane);
@@ -79,10 +70,7 @@ DietPage::DietPage(const Platform& platform, QWidget* parent)
     connectJournal();
 }
 
-// The watch may outlive the page; it must not call back into it.
-DietPage::~DietPage() {
-    m_platform.watch.watch({}, {});
-}
+DietPage::~DietPage() = default;
 
 // Controls are created bottom to top of the stacking order.
 void DietPage::buildControls() {
@@ -133,11 +121,14 @@ void DietPage::buildControls() {
 
 // The page follows the journal: whatever changes it, the page shows it.
 void DietPage::connectJournal() {
-    connect(&m_journal, &Journal::loaded, this, &DietPage::showLoadedJournal);
-    connect(&m_journal, &Journal::foodsChanged, this, &DietPage::showFoods);
-    connect(&m_journal, &Journal::vitaminsChanged, this, &DietPage::showVitamins);
-    connect(&m_journal, &Journal::saveStateChanged, this, &DietPage::showSaveState);
-    connect(&m_journal, &Journal::comparisonChanged, this, &DietPage::showComparisonState);
+    const Journal* shown = &m_session.journal();
+    connect(&m_session, &JournalSession::pathChanged, this,
+            [this] { m_fileNameLabel->setText(m_session.fileName()); });
+    connect(shown, &Journal::loaded, this, &DietPage::showLoadedJournal);
+    connect(shown, &Journal::foodsChanged, this, &DietPage::showFoods);
+    connect(shown, &Journal::vitaminsChanged, this, &DietPage::showVitamins);
+    connect(shown, &Journal::saveStateChanged, this, &DietPage::showSaveState);
+    connect(shown, &Journal::comparisonChanged, this, &DietPage::showComparisonState);
 }
 
 void DietPage::connectControls() {
@@ -157,13 +148,13 @@ void DietPage::connectControls() {
                         if (index.isValid() && index.column() == 0)
                             highlightSourcesOf(index.row());
             });
-    m_foodList->setToolTipSource([this](int row) { return Explanations::food(m_journal, row); });
+    m_foodList->setToolTipSource([this](int row) { return Explanations::food(journal(), row); });
     m_vitaminList->setToolTipSource(
-        [this](int row) { return Explanations::vitamin(m_journal, row); });
+        [this](int row) { return Explanations::vitamin(journal(), row); });
     m_foodList->setDescriptionSource([this](int row) {
-        const bool highlighted = row >= 0 && row < m_journal.foods().size() &&
-                                 m_journal.foods().at(row).state == FoodState::Highlighted;
-        return Texts::foodDescription(highlighted, Explanations::food(m_journal, row));
+        const bool highlighted = row >= 0 && row < journal().foods().size() &&
+                                 journal().foods().at(row).state == FoodState::Highlighted;
+        return Texts::foodDescription(highlighted, Explanations::food(journal(), row));
     });
     for (ReportList* list : {m_foodList, m_vitaminList})
         ReportMenu::offerOn(
@@ -175,8 +166,8 @@ void DietPage::connectControls() {
 
 void DietPage::showFoods() {
     QList<ReportList::Row> rows;
-    rows.reserve(m_journal.foods().size());
-    for (const FoodRow& food : m_journal.foods())
+    rows.reserve(journal().foods().size());
+    for (const FoodRow& food : journal().foods())
         rows.append(
             {{food.name, QString::number(food.count), food.date}, Look::rowColour(food.state)});
     m_foodList->showRows(rows);
@@ -184,10 +175,10 @@ void DietPage::showFoods() {
 
 void DietPage::showVitamins() {
     QList<ReportList::Row> rows;
-    rows.reserve(m_journal.vitamins().size());
-    for (int i = 0; i < m_journal.vitamins().size(); ++i) {
-        const Journal::VitaminRow& vitamin = m_journal.vitamins().at(i);
-        rows.append({{vitamin.caption, m_journal.status(i)}, Look::rowColour(vitamin.state)});
+    rows.reserve(journal().vitamins().size());
+    for (int i = 0; i < journal().vitamins().size(); ++i) {
+        const Journal::VitaminRow& vitamin = journal().vitamins().at(i);
+        rows.append({{vitamin.caption, journal().status(i)}, Look::rowColour(vitamin.state)});
     }
     m_vitaminList->showRows(rows);
 }
@@ -205,11 +196,11 @@ void DietPage::showLoadedJournal() {
     m_foodList->clear();
     showFoods();
     showVitamins();
-    m_dietDayLabel->setText(m_journal.dayLabel());
+    m_dietDayLabel->setText(journal().dayLabel());
 }
 
 void DietPage::showSaveState() {
-    const Journal::SaveState state = m_journal.saveState();
+    const Journal::SaveState state = journal().saveState();
     m_saveButton->setText(state == Journal::SaveState::Saved ? Texts::SavedCaption
                                                              : Texts::SaveCaption);
     m_saveButton->setEnabled(state == Journal::SaveState::Modified);
@@ -222,22 +213,15 @@ void DietPage::showMarkButtons() {
 }
 
 void DietPage::openJournalPage() {
-    if (!m_journal.hasFoods()) {
-        const JournalSetting::Value remembered = m_platform.setting.read();
-        if (!remembered.error.isEmpty()) {
-            m_platform.messages.error(Texts::settingFailedMessage(remembered.error));
-            return;
-        }
-        if (m_platform.files.isFile(remembered.path) && !loadJournal(remembered.path))
-            return;
-    }
+    if (!journal().hasFoods() && !showLoadOutcome(m_session.loadRemembered()))
+        return;
     emit showRequested();
 }
 
 bool DietPage::maybeSave(Leaving leaving) {
-    if (!hasUnsavedMarks())
+    if (!m_session.hasUnsavedMarks())
         return true;
-    const QString question = Texts::SaveQuestionPrefix + m_journalPath;
+    const QString question = Texts::SaveQuestionPrefix + m_session.path();
     if (leaving == Leaving::ForAnotherJournal)
         return !m_platform.messages.askYesNo(question) || saveJournal();
     // Unsaved marks are a day of the user's diary: they go only when the user says so.
@@ -245,7 +229,7 @@ bool DietPage::maybeSave(Leaving leaving) {
     case Messages::Choice::Yes:
         return saveJournal();
     case Messages::Choice::No:
-        m_platform.recovery.remove(m_journalPath);
+        m_session.discardMarks();
         return true;
     case Messages::Choice::Cancel:
         break;
@@ -254,117 +238,97 @@ bool DietPage::maybeSave(Leaving leaving) {
 }
 
 void DietPage::loadChosenJournal() {
-    const bool hadUnsavedMarks = hasUnsavedMarks();
+    const bool hadUnsavedMarks = m_session.hasUnsavedMarks();
     if (!maybeSave(Leaving::ForAnotherJournal))
         return;
     if (hadUnsavedMarks)
         m_platform.pause.pause(LoadPauseMs);
     if (const std::optional<QString> path = m_platform.dialogs.askOpenPath())
-        loadJournal(*path);
+        load(*path);
 }
 
 void DietPage::openJournalFile(const QString& path) {
-    loadJournal(path);
+    if (!m_session.isOpen(path))
+        load(path);
     emit showRequested();
 }
 
 void DietPage::loadDroppedJournal(const QString& path) {
-    if (!maybeSave(Leaving::ForAnotherJournal))
+    // The journal already open, opened again: there is nothing to load, and nothing to ask.
+    if (!m_session.isOpen(path) && !maybeSave(Leaving::ForAnotherJournal))
         return;
     openJournalFile(path);
 }
 
-// False when the file could not be read; a file that is no journal still counts as read. The path
-// becomes the open journal's either way, as the one to save to and to remember.
-bool DietPage::loadJournal(const QString& path) {
-    const QString previousPath = m_journalPath;
-    m_journalPath = path;
-    m_fileNameLabel->setText(fileNamePart(path));
-    // The dialogs then start where the journal is, whichever way it came.
-    m_platform.dialogs.useFolderOf(path);
-    const FileStore::ReadResult read = m_platform.files.read(path);
-    if (!read.bytes) {
-        m_platform.messages.error(Texts::readFailedMessage(path, read.error));
+bool DietPage::load(const QString& path) {
+    return showLoadOutcome(m_session.load(path));
+}
+
+// False when no file could be read; a file that is no journal still counts as read.
+bool DietPage::showLoadOutcome(const JournalSession::LoadOutcome& outcome) {
+    switch (outcome.kind) {
+    case JournalSession::LoadOutcome::Failed:
+        m_platform.messages.error(outcome.failure);
         return false;
-    }
-    // Marks still unsaved here were declined when the load was asked for: their record goes too.
-    if (hasUnsavedMarks())
-        m_platform.recovery.remove(previousPath);
-    const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
-    watchJournal();
-    // The message stands over the emptied page: nothing of the unreadable file is shown.
-    if (outcome == Journal::LoadOutcome::Unreadable)
+    case JournalSession::LoadOutcome::NotAJournal:
+        // The message stands over the emptied page: nothing of the unreadable file is shown.
         m_platform.messages.inform(Texts::LoadFailedMessage);
-    else
-        offerRecoveredMarks();
+        break;
+    case JournalSession::LoadOutcome::Loaded:
+        offerLeftMarks();
+        break;
+    case JournalSession::LoadOutcome::NothingRemembered:
+        break;
+    }
     return true;
 }
 
-void DietPage::watchJournal() {
-    m_platform.watch.watch(m_journalPath, [this] { reloadIfChangedOutside(); });
+// Marks left unsaved by earlier windows that ended without a word are offered back once their
+// journal is open again; Esc or closing the box leaves them for the next time.
+void DietPage::offerLeftMarks() {
+    const JournalSession::LeftMarks left = m_session.findLeftMarks();
+    if (!left.keptAside.isEmpty())
+        m_platform.messages.inform(Texts::keptAsideMessage(left.keptAside));
+    for (const JournalSession::LeftRecord& record : left.records) {
+        switch (m_platform.messages.askYesNoCancel(
+            Texts::recoveryQuestion(record.madeAt, m_session.path()))) {
+        case Messages::Choice::Yes:
+            restoreLeftMarks(record.key);
+            break;
+        case Messages::Choice::No:
+            m_session.dropLeftMarks(record.key);
+            break;
+        case Messages::Choice::Cancel:
+            break;
+        }
+    }
 }
 
-// Another program changed the journal: with no marks waiting it is shown as it is now; with marks,
-// the save merges them into it. A file caught half written, or no journal any more, is left for
-// the next change or the save to find.
-void DietPage::reloadIfChangedOutside() {
-    if (hasUnsavedMarks())
+// Marks with no row to go to stay in their record unless the user keeps them in another file.
+void DietPage::restoreLeftMarks(const QString& key) {
+    const JournalSession::RestoreOutcome outcome = m_session.restore(key);
+    if (outcome.kind == JournalSession::RestoreOutcome::KeptAside)
+        m_platform.messages.inform(outcome.failure);
+    if (outcome.kind != JournalSession::RestoreOutcome::Unplaced)
         return;
-    const FileStore::ReadResult read = m_platform.files.read(m_journalPath);
-    if (!read.bytes || m_journal.matchesDisk(*read.bytes))
-        return;
-    const QDate today = m_platform.clock.today();
-    if (Journal().load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
-        return;
-    m_journal.load(*read.bytes, today);
-}
-
-// Marks left unsaved by an earlier run that ended without a word are offered back once their
-// journal is open again.
-void DietPage::offerRecoveredMarks() {
-    const std::optional<QByteArray> record = m_platform.recovery.read(m_journalPath);
-    if (!record)
-        return;
-    const std::optional<UnsavedMarks> marks = UnsavedMarksRecord::decode(*record);
-    if (!marks) {
-        m_platform.recovery.remove(m_journalPath);
-        return;
+    QString failure = outcome.failure;
+    while (m_platform.messages.askAfterError(Texts::withSaveElsewhere(failure))) {
+        const std::optional<QString> path = m_platform.dialogs.askSavePath();
+        if (!path)
+            return;
+        failure = m_session.keepLeftMarksIn(key, *path);
+        if (failure.isEmpty())
+            return;
     }
-    // Another journal whose record happens to share the file name keeps it.
-    if (QFileInfo(marks->journalPath) != QFileInfo(m_journalPath))
-        return;
-    const QString madeAt = marks->madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    if (!m_platform.messages.askYesNo(Texts::recoveryQuestion(madeAt, m_journalPath))) {
-        m_platform.recovery.remove(m_journalPath);
-        return;
-    }
-    const Journal::MergeOutcome outcome = m_journal.restoreMarks(
-        marks->loadedBytes, marks->markedBytes, m_journal.diskBytes(), m_platform.clock.today());
-    if (outcome != Journal::MergeOutcome::Merged) {
-        m_platform.recovery.remove(m_journalPath);
-        return;
-    }
-    keepUnsavedMarks();
-}
-
-// Each change is kept outside the journal at once, so that a crash, a signal or a lost display
-// takes no mark with it.
-void DietPage::keepUnsavedMarks() {
-    const std::optional<QByteArray> marked = m_journal.bytesToSave();
-    if (!marked)
-        return;
-    const UnsavedMarks marks{m_journalPath, m_platform.clock.now(), m_journal.diskBytes(), *marked};
-    m_platform.recovery.write(m_journalPath, UnsavedMarksRecord::encode(marks));
 }
 
 void DietPage::markSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
-    switch (m_journal.markEaten(*row, m_platform.clock.today())) {
+    switch (m_session.markEaten(*row)) {
     case Journal::MarkOutcome::Marked:
-        keepUnsavedMarks();
-        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
+        m_announcer->announce(Texts::intakeAnnouncement(journal().foods().at(*row)));
         break;
     case Journal::MarkOutcome::AlreadyMarkedToday:
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
@@ -379,91 +343,55 @@ void DietPage::unmarkSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
-    if (m_journal.takeBack(*row))
-        keepUnsavedMarks();
+    m_session.takeBack(*row);
     // Also when there was no mark to take: the count read out says so.
-    if (*row < m_journal.foods().size())
-        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
+    if (*row < journal().foods().size())
+        m_announcer->announce(Texts::intakeAnnouncement(journal().foods().at(*row)));
     m_foodList->clearSelection();
 }
 
 bool DietPage::saveJournal() {
-    if (!m_journal.hasFoods())
+    if (!journal().hasFoods())
         return true;
     m_loadButton->setEnabled(false);
-    bool merged = false;
-    const bool saved = writeJournal(merged);
+    const bool saved = finishSave(m_session.save());
     m_loadButton->setEnabled(true);
-    if (saved && merged)
-        m_platform.messages.inform(Texts::JournalMergedMessage);
-    if (saved)
-        m_announcer->announce(Texts::savedAnnouncement(fileNamePart(m_journalPath)));
     return saved;
-}
-
-// The file is read first: bytes another program wrote since this window read or wrote it are
-// merged with the marks made here, never written over. merged tells whether that happened.
-bool DietPage::writeJournal(bool& merged) {
-    const FileStore::ReadResult onDisk = m_platform.files.read(m_journalPath);
-    if (onDisk.bytes && !m_journal.matchesDisk(*onDisk.bytes)) {
-        if (m_journal.mergeWithDisk(*onDisk.bytes, m_platform.clock.today()) !=
-            Journal::MergeOutcome::Merged)
-            return offerToSaveElsewhere(Texts::notAJournalAnymoreMessage(m_journalPath));
-        merged = true;
-    } else if (!onDisk.bytes && m_platform.files.isFile(m_journalPath)) {
-        return offerToSaveElsewhere(Texts::readFailedMessage(m_journalPath, onDisk.error));
-    }
-    const std::optional<QByteArray> bytes = m_journal.bytesToSave();
-    if (!bytes) {
-        m_platform.messages.error(
-            Texts::writeFailedMessage(m_journalPath, Texts::NoFoodSectionReason));
-        return false;
-    }
-    const QString error = m_platform.files.write(m_journalPath, *bytes);
-    if (!error.isEmpty())
-        return offerToSaveElsewhere(Texts::writeFailedMessage(m_journalPath, error));
-    finishSave();
-    return true;
 }
 
 // A save that cannot be made where the journal is offers another file, which then becomes the
 // open and remembered journal: the marks always have a way onto the disk.
-bool DietPage::offerToSaveElsewhere(const QString& failure) {
-    const std::optional<QByteArray> bytes = m_journal.bytesToSave();
-    if (!bytes || !m_platform.messages.askAfterError(Texts::withSaveElsewhere(failure)))
-        return false;
-    const std::optional<QString> path = m_platform.dialogs.askSavePath();
-    if (!path)
-        return false;
-    const QString error = m_platform.files.write(*path, *bytes);
-    if (!error.isEmpty())
-        return offerToSaveElsewhere(Texts::writeFailedMessage(*path, error));
-    m_platform.recovery.remove(m_journalPath);
-    m_journalPath = *path;
-    m_fileNameLabel->setText(fileNamePart(*path));
-    finishSave();
-    watchJournal();
-    rememberJournal();
+bool DietPage::finishSave(JournalSession::SaveOutcome outcome) {
+    while (outcome.kind == JournalSession::SaveOutcome::Failed) {
+        if (!outcome.canSaveElsewhere) {
+            m_platform.messages.error(outcome.failure);
+            return false;
+        }
+        if (!m_platform.messages.askAfterError(Texts::withSaveElsewhere(outcome.failure)))
+            return false;
+        const std::optional<QString> path = m_platform.dialogs.askSavePath();
+        if (!path)
+            return false;
+        outcome = m_session.saveElsewhere(*path);
+    }
+    if (outcome.kind == JournalSession::SaveOutcome::Merged)
+        m_platform.messages.inform(Texts::JournalMergedMessage);
+    m_announcer->announce(Texts::savedAnnouncement(m_session.fileName()));
     return true;
 }
 
-void DietPage::finishSave() {
-    m_journal.markSaved();
-    m_platform.recovery.remove(m_journalPath);
-}
-
 void DietPage::sortFoodsByCount() {
-    m_journal.sortFoodsByCount();
+    m_session.journal().sortFoodsByCount();
     m_foodList->clearSelection();
     m_announcer->announce(Texts::SortedAnnouncement);
 }
 
 void DietPage::toggleComparison() {
-    switch (m_journal.comparisonStep()) {
+    switch (journal().comparisonStep()) {
     case Journal::ComparisonStep::Nothing:
         return;
     case Journal::ComparisonStep::End:
-        m_journal.endComparison();
+        m_session.journal().endComparison();
         m_announcer->announce(Texts::ComparisonEndedAnnouncement);
         return;
     case Journal::ComparisonStep::ChooseFile:
@@ -472,46 +400,47 @@ void DietPage::toggleComparison() {
     const std::optional<QString> path = m_platform.dialogs.askOpenPath();
     if (!path)
         return;
-    const FileStore::ReadResult read = m_platform.files.read(*path);
-    if (!read.bytes) {
-        m_platform.messages.error(Texts::readFailedMessage(*path, read.error));
+    const JournalSession::CompareOutcome outcome = m_session.compareWith(*path);
+    switch (outcome.kind) {
+    case JournalSession::CompareOutcome::Failed:
+        m_platform.messages.error(outcome.failure);
         return;
-    }
-    if (!m_journal.compareWith(*read.bytes)) {
+    case JournalSession::CompareOutcome::NoComparison:
         m_announcer->announce(Texts::NoComparisonAnnouncement);
         return;
+    case JournalSession::CompareOutcome::Compared:
+        break;
     }
     QStringList added;
-    for (const Journal::VitaminRow& row : m_journal.vitamins())
+    for (const Journal::VitaminRow& row : journal().vitamins())
         if (row.state == VitaminState::FromComparison)
             added.append(row.caption);
     m_announcer->announce(Texts::comparisonAnnouncement(added));
 }
 
 void DietPage::showComparisonState() {
-    m_compareButton->setText(m_journal.isComparing() ? Texts::CompareOkCaption
+    m_compareButton->setText(journal().isComparing() ? Texts::CompareOkCaption
                                                      : Texts::CompareCaption);
 }
 
 void DietPage::highlightSourcesOf(int vitaminRow) {
     m_foodList->clearSelection();
-    m_journal.highlightSourcesOf(vitaminRow);
+    m_session.journal().highlightSourcesOf(vitaminRow);
 }
 
 void DietPage::clearHighlights() {
     m_foodList->clearSelection();
     m_vitaminList->clearSelection();
-    m_journal.clearHighlights();
+    m_session.journal().clearHighlights();
 }
 
 void DietPage::rememberJournal() {
-    if (m_platform.files.isFile(m_journalPath))
-        m_platform.setting.write(m_journalPath);
+    m_session.remember();
 }
 
 void DietPage::saveReport() {
     if (!canReport())
         return;
     ReportWriter::saveThroughDialog(
-        m_platform, Report::forJournal(m_journal, m_platform.clock.today()), m_journalPath);
+        m_platform, Report::forJournal(journal(), m_platform.clock.today()), m_session.path());
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diet page: the open journal's foods and vitamins, marking intake, saving, and the reading
-// aids (highlighted sources, sorting, comparison).
+// aids (highlighted sources, sorting, comparison). The journal's file is its session's.
 #pragma once
 
 #include "journal/journal.h"
 #include "platform/edges.h"
+#include "session/journalsession.h"
 
 #include <QFrame>
 
@@ -22,9 +23,10 @@ public:
     // Why the open journal is about to go.
     enum class Leaving { ForAnotherJournal, WithTheWindow };
 
-    const Journal& journal() const { return m_journal; }
-    QString journalPath() const { return m_journalPath; }
-    bool hasUnsavedMarks() const { return m_journal.saveState() == Journal::SaveState::Modified; }
+    const JournalSession& session() const { return m_session; }
+    const Journal& journal() const { return m_session.journal(); }
+    QString journalPath() const { return m_session.path(); }
+    bool hasUnsavedMarks() const { return m_session.hasUnsavedMarks(); }
 
     // Offers to save unsaved marks before the journal goes. False when it must stay: the user
     // cancelled closing, or wanted the marks saved and no save could be made.
@@ -36,7 +38,8 @@ public:
     void loadChosenJournal();
     // A journal given on the command line: the page shows it at once.
     void openJournalFile(const QString& path);
-    // A file dropped on the window loads like one chosen with "Загрузить данные".
+    // A file dropped on the window loads like one chosen with "Загрузить данные"; the journal
+    // already open is only shown.
     void loadDroppedJournal(const QString& path);
     // "Отметить", "-1" and "Сохранить".
     void markSelectedFood();
@@ -55,7 +58,7 @@ public:
     void rememberJournal();
     // The report of the open journal, as a PDF where the user says; nothing while none is open.
     void saveReport();
-    bool canReport() const { return !m_journal.lines().isEmpty(); }
+    bool canReport() const { return !journal().lines().isEmpty(); }
 
 signals:
     // The page has something to show: the window brings it to the front.
@@ -65,14 +68,11 @@ private:
     void buildControls();
     void connectControls();
     void connectJournal();
-    bool loadJournal(const QString& path);
-    void watchJournal();
-    void reloadIfChangedOutside();
-    bool writeJournal(bool& merged);
-    bool offerToSaveElsewhere(const QString& failure);
-    void finishSave();
-    void keepUnsavedMarks();
-    void offerRecoveredMarks();
+    bool load(const QString& path);
+    bool showLoadOutcome(const JournalSession::LoadOutcome& outcome);
+    bool finishSave(JournalSession::SaveOutcome outcome);
+    void offerLeftMarks();
+    void restoreLeftMarks(const QString& key);
     void showFoods();
     void showVitamins();
     void showLoadedJournal();
@@ -81,8 +81,7 @@ private:
     void showMarkButtons();
 
     Platform m_platform;
-    Journal m_journal;
-    QString m_journalPath;
+    JournalSession m_session;
 
     ReportList* m_foodList = nullptr;
     ReportList* m_vitaminList = nullptr;

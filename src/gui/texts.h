@@ -116,6 +116,22 @@ inline QString notAJournalAnymoreMessage(const QString& path) {
                           "журнал. Он оставлен как есть, ваши отметки в него не записаны.")
         .arg(shownPath(path));
 }
+// Marks on foods that another program renamed or removed: they have no row to go to.
+inline QString unplacedMarksMessage(const QString& path, const QStringList& foods) {
+    QStringList named;
+    for (const QString& food : foods)
+        named.append(u'«' + food + u'»');
+    return QStringLiteral("В файле\n%1\nбольше нет продуктов: %2. Их переименовала или удалила "
+                          "другая программа. Файл оставлен как есть, ваши отметки в него не "
+                          "записаны.")
+        .arg(path, named.join(QStringLiteral(", ")));
+}
+// Records of unsaved marks this version cannot read, moved where the user can find them.
+inline QString keptAsideMessage(const QStringList& paths) {
+    return QStringLiteral("Несохранённые отметки прошлого запуска не удалось прочитать. Они не "
+                          "удалены, а отложены в файл:\n%1")
+        .arg(paths.join(u'\n'));
+}
 // A failure of a save with the way out: the marks written to another file.
 inline QString withSaveElsewhere(const QString& failure) {
     return failure + QStringLiteral("\n\n") + SaveElsewhereQuestion;

@@ -7,7 +7,7 @@
 #include "accessibility/announcer.h"
 #include "journal/explanations.h"
 #include "platform/dialogfocus.h"
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -46,11 +46,9 @@ Read readStates(QAccessibleInterface* face) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public WindowSuite {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
 
     void everyControlHasAName_data();
     void everyControlHasAName();
@@ -80,13 +78,15 @@ private:
     bool loadJournal();
     QString comparisonFile(const QStringList& vitamins);
 
-    std::unique_ptr<WindowDriver> m_w;
+    void beforeEach() override;
+    void afterEach() override;
+
+    WindowDriver* m_w = nullptr;
     QList<ToldChange> m_told;
 };
 
-void TestAccessibility::init() {
-    m_w = std::make_unique<WindowDriver>();
-    QVERIFY(m_w->complete());
+void TestAccessibility::beforeEach() {
+    m_w = &window();
     Accessibility::setEventObserver([this](QAccessibleEvent* event) {
         if (event->type() == QAccessible::StateChanged)
             m_told.append({event->object(), event->child(),
@@ -94,10 +94,10 @@ void TestAccessibility::init() {
     });
 }
 
-void TestAccessibility::cleanup() {
+void TestAccessibility::afterEach() {
     Accessibility::setEventObserver({});
     m_told.clear();
-    m_w.reset();
+    m_w = nullptr;
 }
 
 QAccessibleInterface* TestAccessibility::face(const QString& name) const {

@@ -235,7 +235,10 @@ void TestBadInput::load() {
     run.driver.load(run.badPath);
 
     ScriptedMessages& messages = run.platform.messages;
-    QCOMPARE(run.driver.fileNameLabel->text(), QFileInfo(run.badPath).fileName());
+    // A file that cannot be read leaves the open journal as it was, its name and path too.
+    const QString openPath = Outcome(outcome) == Outcome::ReadError ? run.basePath : run.badPath;
+    QCOMPARE(run.driver.fileNameLabel->text(), QFileInfo(openPath).fileName());
+    QCOMPARE(run.driver.journalPath(), openPath);
     switch (Outcome(outcome)) {
     case Outcome::Loads:
         QCOMPARE(messages.informed, QStringList());

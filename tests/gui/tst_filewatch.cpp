@@ -36,7 +36,8 @@ void TestFileWatch::seesEveryKindOfChange() {
     QVERIFY(writeInPlace(path, "1"));
     DiskFileWatch watch;
     int changes = 0;
-    watch.watch(path, [&changes] { ++changes; });
+    QObject::connect(&watch, &FileWatch::changed, [&changes] { ++changes; });
+    watch.watch(path);
 
     QVERIFY(writeInPlace(path, "2"));
     QTRY_VERIFY(changes > 0);
@@ -65,19 +66,24 @@ void TestFileWatch::stopsWhenToldTo() {
     QVERIFY(writeInPlace(first, "1"));
     QVERIFY(writeInPlace(second, "1"));
     DiskFileWatch watch;
-    int firstChanges = 0;
-    int secondChanges = 0;
-    watch.watch(first, [&firstChanges] { ++firstChanges; });
-    watch.watch(second, [&secondChanges] { ++secondChanges; });
+    int changes = 0;
+    QObject::connect(&watch, &FileWatch::changed, [&changes] { ++changes; });
+    watch.watch(first);
+    watch.watch(second);
     QVERIFY(writeInPlace(second, "2"));
-    QTRY_VERIFY(secondChanges > 0);
+    QTRY_VERIFY(changes > 0);
+    // The first file is watched no more.
+    QTest::qWait(100);
+    changes = 0;
+    QVERIFY(writeInPlace(first, "2"));
+    QTest::qWait(200);
+    QCOMPARE(changes, 0);
 
-    watch.watch({}, {});
-    const int seen = firstChanges + secondChanges;
+    watch.watch({});
     QVERIFY(writeInPlace(first, "3"));
     QVERIFY(writeInPlace(second, "3"));
     QTest::qWait(200);
-    QCOMPARE(firstChanges + secondChanges, seen);
+    QCOMPARE(changes, 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileWatch)

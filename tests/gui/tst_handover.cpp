@@ -4,6 +4,8 @@
 #include "windowsuite.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Fixtures;
 using namespace Shown;
@@ -28,6 +30,9 @@ private slots:
     void loadsLikeDrop_data();
     void loadsLikeDrop();
     void nothingHandedOverOnlyComesForward();
+    void theOpenJournalAgain_data();
+    void theOpenJournalAgain();
+    void unreadableFileChangesNothing();
     void waitsForOpenDialog();
 };
 
@@ -81,6 +86,80 @@ void TestHandOver::loadsLikeDrop() {
     QVERIFY(platform.messages.informed.isEmpty());
 }
 
+void TestHandOver::theOpenJournalAgain_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("handed over") << QStringLiteral("hand over");
+    QTest::newRow("handed over by a relative path") << QStringLiteral("relative");
+    QTest::newRow("dropped") << QStringLiteral("drop");
+}
+
+// The journal that is open, opened again (a second double-click in the file manager): the window
+// comes to the front, and nothing is loaded or asked; the unsaved marks and their record stay.
+void TestHandOver::theOpenJournalAgain() {
+    QFETCH(QString, way);
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    QVERIFY(writeLines(path, exampleJournal()));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    const QStringList rows = w.foodRows();
+    const QDir records(platform.recoveryFolder(), QStringLiteral("*.marks"));
+    QCOMPARE(records.entryList().size(), 1);
+    QWidget other;
+    QVERIFY(activateOtherWindow(other));
+    const QString cwd = QDir::currentPath();
+
+    if (way == QLatin1String("drop")) {
+        QVERIFY(w.dropUrls({QUrl::fromLocalFile(path)}));
+    } else if (way == QLatin1String("relative")) {
+        QVERIFY(QDir::setCurrent(platform.dir.path()));
+        w.window.openHandedOverFile(QStringLiteral("журнал.txt"));
+        QVERIFY(QDir::setCurrent(cwd));
+        QTRY_VERIFY(w.window.isActiveWindow());
+    } else {
+        w.window.openHandedOverFile(path);
+        QTRY_VERIFY(w.window.isActiveWindow());
+    }
+
+    QVERIFY(platform.messages.questions.isEmpty());
+    QVERIFY(platform.messages.informed.isEmpty());
+    QVERIFY(platform.messages.errors.isEmpty());
+    QCOMPARE(w.foodRows(), rows);
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(records.entryList().size(), 1);
+    QVERIFY(w.dietPage->isVisible());
+}
+
+// A handed file that cannot be read: the error, and the open journal stays as it was, its path
+// and name, its unsaved marks and their record too.
+void TestHandOver::unreadableFileChangesNothing() {
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    const QString typo = platform.path(QStringLiteral("опечатка/журнал.doc"));
+    QVERIFY(writeLines(path, exampleJournal()));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    const QStringList rows = w.foodRows();
+    platform.messages.answers.enqueue(false);
+
+    w.window.openHandedOverFile(typo);
+
+    QCOMPARE(platform.messages.questions, QStringList{SaveQuestion + path});
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QVERIFY(platform.messages.errors.constFirst().contains(typo));
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(w.fileNameLabel->text(), QStringLiteral("журнал.txt"));
+    QCOMPARE(w.foodRows(), rows);
+    QCOMPARE(QDir(platform.recoveryFolder(), QStringLiteral("*.marks")).entryList().size(), 1);
+    // The marks still go to the journal they were made in.
+    w.click(w.saveButton);
+    QVERIFY(readBytes(path).contains(" (1,05.03.2012)"));
+    QVERIFY(!QFileInfo::exists(typo));
+}
+
 // A start with no file only brings the window back from the task bar to the front: the page, the
 // journal and its unsaved marks stay as they were.
 void TestHandOver::nothingHandedOverOnlyComesForward() {
@@ -104,7 +183,6 @@ void TestHandOver::nothingHandedOverOnlyComesForward() {
     QCOMPARE(w.foodRows(), rows);
     QCOMPARE(w.saveButton->text(), SaveCaption);
     QVERIFY(platform.messages.questions.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 // While a dialog of the program waits for an answer, the handed file waits too: the answer
@@ -130,7 +208,6 @@ void TestHandOver::waitsForOpenDialog() {
     QVERIFY(w.dietPage->isVisible());
     QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestHandOver)

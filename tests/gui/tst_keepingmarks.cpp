@@ -3,7 +3,9 @@
 // otherwise throw away.
 #include "windowsuite.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -36,6 +38,35 @@ QString recoveryQuestion(const QString& madeAt, const QString& path) {
         .arg(madeAt, path);
 }
 
+QString unplacedQuestion(const QString& path, const QString& foods) {
+    return QStringLiteral("В файле\n%1\nбольше нет продуктов: %2. Их переименовала или удалила "
+                          "другая программа. Файл оставлен как есть, ваши отметки в него не "
+                          "записаны.\n\n")
+               .arg(path, foods) +
+           SaveElsewhere;
+}
+
+// The example journal with a food renamed, as another program might have left it.
+QStringList withFoodRenamed(const QString& food, const QString& newName) {
+    QStringList lines = exampleJournal();
+    for (QString& line : lines)
+        if (line.startsWith(food + u' '))
+            line = intakeLine(newName, QStringLiteral("0"), QString());
+    return lines;
+}
+
+QStringList recordsIn(const QString& folder) {
+    return QDir(folder, QStringLiteral("*.marks")).entryList();
+}
+
+// A window that marks food and ends without its close step, as a killed process does.
+void markAndVanish(TestPlatform& platform, const QString& path, const QString& food) {
+    WindowDriver ended(platform);
+    QVERIFY(ended.showDietPage());
+    ended.load(path);
+    ended.mark(food);
+}
+
 QString countOf(const WindowDriver& w, const QString& food) {
     return w.foodList->row(w.rowOf(w.foodList, food))->text(1);
 }
@@ -57,6 +88,17 @@ private slots:
     void recoveredMarks();
     void answersThatDropTheRecord_data();
     void answersThatDropTheRecord();
+    void recoveryQuestionClosed();
+    void oneRecordPerWindow();
+    void unreadableRecordKeptAside_data();
+    void unreadableRecordKeptAside();
+    void recordOfALargeJournal();
+    void onceADayAcrossWindows();
+    void countsPast255Merged();
+    void markOnARenamedFood_data();
+    void markOnARenamedFood();
+    void recoveredMarkOnARenamedFood();
+    void declinedMarksAreNotMarks();
 };
 
 // Window A marks and saves; window B, opened before that save, marks another food and saves.
@@ -114,7 +156,6 @@ void TestKeepingMarks::outsideRewriteBeforeSave() {
     QCOMPARE(platform.messages.informed, QStringList{MergedMessage});
     QCOMPARE(w.foodRows().first(), QStringLiteral("арахис|3|04.03.2012"));
     QVERIFY(!w.saveButton->isEnabled());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestKeepingMarks::outsideChangeWhileOpen_data() {
@@ -146,7 +187,6 @@ void TestKeepingMarks::outsideChangeWhileOpen() {
     QCOMPARE(w.foodList->rowCount(), exampleFoods().size());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 // Another program made the file something else: it is not touched, and the marks go elsewhere.
@@ -174,7 +214,6 @@ void TestKeepingMarks::fileNoLongerAJournal() {
     QCOMPARE(platform.setting->read().path, elsewhere);
     QCOMPARE(platform.watch.path, elsewhere);
     QCOMPARE(w.saveButton->text(), SavedCaption);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 // The journal's name fills what the file system allows; the save must still find room for its
@@ -214,7 +253,6 @@ void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
     QVERIFY(!platform.messages.errors.constFirst().contains(QStringLiteral("Unknown error")));
     QVERIFY(w.saveButton->isEnabled());
     QCoreApplication::removeTranslator(&russian);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestKeepingMarks::vanishedFolder_data() {
@@ -255,7 +293,6 @@ void TestKeepingMarks::vanishedFolder() {
              fileBytes(exampleJournal({{Fish, {QStringLiteral("1"), "05.03.2012"}}})));
     QCOMPARE(w.journalPath(), elsewhere);
     QCOMPARE(platform.setting->read().path, elsewhere);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestKeepingMarks::recoveredMarks_data() {
@@ -283,7 +320,7 @@ void TestKeepingMarks::recoveredMarks() {
 
     WindowDriver& w = window();
     QVERIFY(w.showDietPage());
-    platform.messages.answers.enqueue(true);
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
     w.load(path);
 
     QCOMPARE(platform.messages.questions,
@@ -299,7 +336,6 @@ void TestKeepingMarks::recoveredMarks() {
     QVERIFY(readBytes(path).contains("(1,05.03.2012)"));
     w.load(path);
     QCOMPARE(platform.messages.questions.size(), 1);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestKeepingMarks::answersThatDropTheRecord_data() {
@@ -335,7 +371,7 @@ void TestKeepingMarks::answersThatDropTheRecord() {
     WindowDriver& w = window();
     QVERIFY(w.showDietPage());
     if (how == QLatin1String("decline recovery"))
-        platform.messages.answers.enqueue(false);
+        platform.messages.choices.enqueue(Messages::Choice::No);
     w.load(path);
     QCOMPARE(countOf(w, Fish), QStringLiteral("0"));
     QVERIFY(!w.saveButton->isEnabled());
@@ -343,7 +379,269 @@ void TestKeepingMarks::answersThatDropTheRecord() {
     const qsizetype asked = platform.messages.questions.size();
     w.load(path);
     QCOMPARE(platform.messages.questions.size(), asked);
-    QVERIFY(platform.allAnswersUsed());
+}
+
+// Esc or the box's close button on the recovery question: the marks are neither restored nor
+// dropped, and the question comes again with the next opening.
+void TestKeepingMarks::recoveryQuestionClosed() {
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    markAndVanish(platform, path, Fish);
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+
+    platform.messages.choices.enqueue(Messages::Choice::Cancel);
+    w.load(path);
+    QCOMPARE(countOf(w, Fish), QStringLiteral("0"));
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(recordsIn(platform.recoveryFolder()).size(), 1);
+
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    w.load(path);
+    QCOMPARE(platform.messages.questions.size(), 2);
+    QCOMPARE(platform.messages.questions.at(1), platform.messages.questions.at(0));
+    QCOMPARE(countOf(w, Fish), QStringLiteral("1"));
+    QVERIFY(w.saveButton->isEnabled());
+}
+
+// Two windows of one user on one journal keep a record each; after both ended without a word,
+// both are offered, and merged one after the other. While a window runs, its record is its own.
+void TestKeepingMarks::oneRecordPerWindow() {
+    const QString records = platform.path(QStringLiteral("записи"));
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    {
+        TestPlatform second(records, QStringLiteral("2"));
+        WindowDriver b(second);
+        QVERIFY(b.showDietPage());
+        b.load(path);
+        {
+            TestPlatform first(records, QStringLiteral("1"));
+            first.clock.time = QTime(9, 10);
+            markAndVanish(first, path, Peanuts);
+        }
+        b.mark(Fish);
+        QCOMPARE(recordsIn(records).size(), 2);
+
+        TestPlatform third(records, QStringLiteral("3"));
+        WindowDriver c(third);
+        QVERIFY(c.showDietPage());
+        third.messages.choices.enqueue(Messages::Choice::Cancel);
+        c.load(path);
+        QCOMPARE(third.messages.questions,
+                 QStringList{recoveryQuestion(QStringLiteral("05.03.2012 09:10"), path)});
+    }
+    TestPlatform later(records, QStringLiteral("3"));
+    WindowDriver w(later);
+    QVERIFY(w.showDietPage());
+    later.messages.choices.enqueue(Messages::Choice::Yes);
+    later.messages.choices.enqueue(Messages::Choice::Yes);
+    w.load(path);
+
+    QCOMPARE(later.messages.questions,
+             QStringList({recoveryQuestion(QStringLiteral("05.03.2012 09:10"), path),
+                          recoveryQuestion(QStringLiteral("05.03.2012 09:30"), path)}));
+    QCOMPARE(countOf(w, Peanuts), QStringLiteral("1"));
+    QCOMPARE(countOf(w, Fish), QStringLiteral("1"));
+    w.click(w.saveButton);
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal(
+                                  {{Peanuts, {"1", "05.03.2012"}}, {Fish, {"1", "05.03.2012"}}})));
+    QVERIFY(recordsIn(records).isEmpty());
+    QVERIFY(later.allAnswersUsed());
+}
+
+void TestKeepingMarks::unreadableRecordKeptAside_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("damaged") << QByteArray("VELM\\0\\1 half a record");
+    QByteArray newer;
+    QDataStream out(&newer, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(0x56454c4d) << quint16(2) << QStringLiteral("what a later version keeps");
+    QTest::newRow("from a newer version") << newer;
+}
+
+// A record this version cannot read is renamed, never deleted, and the user is told once where.
+void TestKeepingMarks::unreadableRecordKeptAside() {
+    QFETCH(QByteArray, record);
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    const QString recordPath = platform.recovery.recordPath(path);
+    QVERIFY(QDir().mkpath(platform.recoveryFolder()));
+    QVERIFY(writeBytes(recordPath, record));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+
+    w.load(path);
+
+    const QString aside = recordPath + QStringLiteral(".unreadable");
+    QCOMPARE(platform.messages.informed,
+             QStringList{QStringLiteral("Несохранённые отметки прошлого запуска не удалось "
+                                        "прочитать. Они не удалены, а отложены в файл:\n") +
+                         aside});
+    QCOMPARE(readBytes(aside), record);
+    QVERIFY(!QFileInfo::exists(recordPath));
+    w.load(path);
+    QCOMPARE(platform.messages.informed.size(), 1);
+    QVERIFY(platform.messages.questions.isEmpty());
+}
+
+// A journal as large as the program reads leaves a record twice its size; it is offered all the
+// same.
+void TestKeepingMarks::recordOfALargeJournal() {
+    QStringList lines = exampleResult();
+    const QString filler = QStringLiteral("строка, которую никто не читает: ") + QString(60, u'ж');
+    for (int i = 0; i < 9 * 1024 * 1024 / 96; ++i)
+        lines.insert(8, filler);
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, lines));
+    QVERIFY(QFileInfo(path).size() > 9 * 1000 * 1000);
+    markAndVanish(platform, path, Fish);
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    w.load(path);
+
+    QCOMPARE(platform.messages.questions.size(), 1);
+    QCOMPARE(countOf(w, Fish), QStringLiteral("1"));
+}
+
+// Two windows mark the same food on the same day: the journal counts it once.
+void TestKeepingMarks::onceADayAcrossWindows() {
+    TestPlatform first;
+    TestPlatform second;
+    const QString path = first.path(ExampleName);
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver a(first);
+    WindowDriver b(second);
+    QVERIFY(a.showDietPage() && b.showDietPage());
+    a.load(path);
+    b.load(path);
+
+    a.mark(Fish);
+    a.click(a.saveButton);
+    b.mark(Fish);
+    b.mark(Peanuts);
+    b.click(b.saveButton);
+
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal(
+                                  {{Fish, {"1", "05.03.2012"}}, {Peanuts, {"1", "05.03.2012"}}})));
+    QCOMPARE(countOf(b, Fish), QStringLiteral("1"));
+    QCOMPARE(second.messages.informed, QStringList{MergedMessage});
+}
+
+// A year of almonds: a count the file holds past 255 is merged as it is, never cut down.
+void TestKeepingMarks::countsPast255Merged() {
+    const QString path = platform.path(ExampleName);
+    QVERIFY(writeLines(path, exampleJournal({{Peanuts, {"300", "04.03.2012"}}})));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Peanuts);
+    QVERIFY(writeLines(
+        path, exampleJournal({{Peanuts, {"300", "04.03.2012"}}, {Greens, {"1", "04.03.2012"}}})));
+
+    w.click(w.saveButton);
+
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal({{Peanuts, {"301", "05.03.2012"}},
+                                                        {Greens, {"1", "04.03.2012"}}})));
+    QCOMPARE(countOf(w, Peanuts), QStringLiteral("301"));
+}
+
+void TestKeepingMarks::markOnARenamedFood_data() {
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("kept unsaved") << false;
+    QTest::newRow("saved in another file") << true;
+}
+
+// Another program renamed a food marked here: the mark is not dropped. The message names the food
+// and offers another file; until then the mark and its record stay.
+void TestKeepingMarks::markOnARenamedFood() {
+    QFETCH(bool, elsewhere);
+    const QString path = platform.path(ExampleName);
+    const QString copy = platform.path(QStringLiteral("копия.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+    const QStringList renamed = withFoodRenamed(Fish, QStringLiteral("рыба морская"));
+    QVERIFY(writeLines(path, renamed));
+
+    platform.messages.answers.enqueue(elsewhere);
+    if (elsewhere)
+        platform.dialogs.savePaths.enqueue(copy);
+    w.click(w.saveButton);
+
+    QCOMPARE(platform.messages.errors,
+             QStringList{unplacedQuestion(path, QStringLiteral("«рыба»"))});
+    QCOMPARE(readBytes(path), fileBytes(renamed));
+    QVERIFY(platform.messages.informed.isEmpty());
+    if (elsewhere) {
+        QCOMPARE(readBytes(copy), fileBytes(exampleJournal({{Fish, {"1", "05.03.2012"}}})));
+        QCOMPARE(w.journalPath(), copy);
+        QVERIFY(recordsIn(platform.recoveryFolder()).isEmpty());
+    } else {
+        QCOMPARE(countOf(w, Fish), QStringLiteral("1"));
+        QVERIFY(w.saveButton->isEnabled());
+        QCOMPARE(recordsIn(platform.recoveryFolder()).size(), 1);
+    }
+}
+
+// Recovered marks on a food renamed since: named, and kept until the user puts them elsewhere.
+void TestKeepingMarks::recoveredMarkOnARenamedFood() {
+    const QString path = platform.path(ExampleName);
+    const QString copy = platform.path(QStringLiteral("копия.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    markAndVanish(platform, path, Fish);
+    QVERIFY(writeLines(path, withFoodRenamed(Fish, QStringLiteral("рыба морская"))));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    platform.messages.answers.enqueue(false);
+    w.load(path);
+    QCOMPARE(platform.messages.errors,
+             QStringList{unplacedQuestion(path, QStringLiteral("«рыба»"))});
+    QVERIFY(!w.saveButton->isEnabled());
+    QCOMPARE(recordsIn(platform.recoveryFolder()).size(), 1);
+
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    platform.messages.answers.enqueue(true);
+    platform.dialogs.savePaths.enqueue(copy);
+    w.load(path);
+    QCOMPARE(readBytes(copy), fileBytes(exampleJournal({{Fish, {"1", "05.03.2012"}}})));
+    QVERIFY(recordsIn(platform.recoveryFolder()).isEmpty());
+    QCOMPARE(w.journalPath(), path);
+}
+
+// "Нет" before another journal: the button keeps showing "Сохранить", but the new journal has no
+// marks, so it follows its file and its save merges nothing.
+void TestKeepingMarks::declinedMarksAreNotMarks() {
+    const QString path = platform.path(ExampleName);
+    const QString other = platform.path(QStringLiteral("другой.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    QVERIFY(writeLines(other, exampleResult()));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(Fish);
+    platform.messages.answers.enqueue(false);
+    w.load(other);
+    QVERIFY(w.saveButton->isEnabled());
+    QCOMPARE(w.saveButton->text(), SaveCaption);
+
+    QVERIFY(writeLines(other, exampleJournal({{Peanuts, {"2", "04.03.2012"}}})));
+    platform.watch.fileChanged();
+    QCOMPARE(countOf(w, Peanuts), QStringLiteral("2"));
+
+    const QStringList changed =
+        exampleJournal({{Peanuts, {"2", "04.03.2012"}}, {Greens, {"1", "04.03.2012"}}});
+    QVERIFY(writeLines(other, changed));
+    w.click(w.saveButton);
+    QVERIFY(platform.messages.informed.isEmpty());
+    QCOMPARE(readBytes(other), fileBytes(changed));
+    QCOMPARE(w.saveButton->text(), SavedCaption);
 }
 
 QTEST_MAIN(TestKeepingMarks)

@@ -90,7 +90,6 @@ void TestMarking::mark() {
     QCOMPARE(w.saveButton->isEnabled(), !refused);
     QCOMPARE(w.saveButton->text(), SaveCaption);
     QCOMPARE(w.vitaminList->row(0)->text(1), status);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::secondMarkOnTheSameDayIsRefused() {
@@ -120,7 +119,6 @@ void TestMarking::secondMarkOnTheSameDayIsRefused() {
     QCOMPARE(w.foodList->row(fish)->text(2), QStringLiteral("06.03.2012"));
     QCOMPARE(platform.messages.informed, QStringList{AlreadyMarked});
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::markRatesTheVitaminsAgain() {
@@ -153,7 +151,6 @@ void TestMarking::markRatesTheVitaminsAgain() {
     QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>(10, White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::takeBack_data() {
@@ -204,7 +201,6 @@ void TestMarking::takeBack() {
     QVERIFY(w.saveButton->isEnabled());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::saveWritesTheJournalForm() {
@@ -249,7 +245,6 @@ void TestMarking::saveWritesTheJournalForm() {
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::saveAfterTakingEveryMarkBackWritesZeroCounts() {
@@ -270,7 +265,6 @@ void TestMarking::saveAfterTakingEveryMarkBackWritesZeroCounts() {
     QCOMPARE(w.texts(w.foodList, 2), QStringList(10, QString()));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::rating_data() {
@@ -347,7 +341,6 @@ void TestMarking::rating() {
     QCOMPARE(w.colours(w.foodList), QList<Look::Rgb>(foods.size(), White));
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestMarking::saveFault_data() {
@@ -405,7 +398,6 @@ void TestMarking::saveFault() {
     QVERIFY(!w.saveButton->isEnabled());
     QCOMPARE(w.saveButton->text(), SavedCaption);
     QVERIFY(platform.messages.informed.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestMarking)

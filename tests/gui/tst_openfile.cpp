@@ -46,6 +46,13 @@ QString prepare(TestPlatform& platform, const QString& kind) {
     return platform.path(QStringLiteral("нет такого.doc"));
 }
 
+// Every path reads as the example journal, as on the system whose paths a row names.
+class ExampleEverywhere : public DiskFileStore {
+public:
+    ReadResult read(const QString&) override { return {fileBytes(exampleResult()), {}}; }
+    bool isFile(const QString&) override { return true; }
+};
+
 } // namespace
 
 class TestOpenFile : public WindowSuite {
@@ -59,6 +66,7 @@ private slots:
     void refusedDrops();
     void fileNameOfAnyPath_data();
     void fileNameOfAnyPath();
+    void relativePathMadeFull();
 };
 
 void TestOpenFile::opensLikeLoadData_data() {
@@ -98,8 +106,10 @@ void TestOpenFile::opensLikeLoadData() {
 
     QVERIFY(w.dietPage->isVisible());
     QCOMPARE(dietPageState(w), expected);
-    QCOMPARE(w.journalPath(), path);
-    QCOMPARE(w.fileNameLabel->text(), QFileInfo(path).fileName());
+    // A file that cannot be read opens nothing.
+    const bool read = kind != QLatin1String("missing");
+    QCOMPARE(w.journalPath(), read ? path : QString());
+    QCOMPARE(w.fileNameLabel->text(), read ? QFileInfo(path).fileName() : QString());
     if (kind == QLatin1String("journal")) {
         QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
         QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminE, VitaminB12}));
@@ -225,7 +235,6 @@ void TestOpenFile::refusedDrops() {
     QVERIFY(platform.messages.questions.isEmpty());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestOpenFile::fileNameOfAnyPath_data() {
@@ -238,19 +247,46 @@ void TestOpenFile::fileNameOfAnyPath_data() {
     QTest::newRow("Linux path") << QStringLiteral("/home/мария/журнал.doc");
 }
 
-// The label shows the name after the last "\", "/" or ":" whatever the system, and the path
-// stays whole in the message.
+// The label shows the name after the last "\", "/" or ":" whatever the system.
 void TestOpenFile::fileNameOfAnyPath() {
     QFETCH(QString, path);
-    WindowDriver& w = window();
+    ExampleEverywhere files;
+    WindowDriver w(platform, files);
     QVERIFY(w.show());
-    // No such file exists, so the load fails after the label has been set.
     w.window.openJournalFile(path);
     QCOMPARE(w.fileNameLabel->text(), JournalName);
+    QCOMPARE(w.journalPath(), JournalSession::absolutePath(path));
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QVERIFY(platform.messages.errors.isEmpty());
+}
+
+// "velunar s1/j.doc": the journal is known by its full path, so that a start from another folder
+// finds it again, and its unsaved marks with it.
+void TestOpenFile::relativePathMadeFull() {
+    QVERIFY(QDir(platform.dir.path()).mkdir(QStringLiteral("s1")));
+    const QString path = platform.path(QStringLiteral("s1/") + JournalName);
+    QVERIFY(writeLines(path, exampleResult()));
+    const QString cwd = QDir::currentPath();
+    {
+        WindowDriver first(platform);
+        QVERIFY(first.show());
+        QVERIFY(QDir::setCurrent(platform.dir.path()));
+        first.window.openJournalFile(QStringLiteral("s1/") + JournalName);
+        QVERIFY(QDir::setCurrent(cwd));
+        QCOMPARE(first.journalPath(), path);
+        first.mark(exampleFoods().first());
+        first.window.rememberOpenJournal();
+    }
+    QCOMPARE(platform.setting->read().path, path);
+
+    // Started from another folder: the remembered journal opens, and its marks are offered.
+    WindowDriver& w = window();
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    QVERIFY(w.showDietPage());
     QCOMPARE(w.journalPath(), path);
-    QCOMPARE(platform.messages.errors.size(), 1);
-    QVERIFY2(platform.messages.errors.constFirst().startsWith(ReadFailedStart + path + u'\n'),
-             qPrintable(platform.messages.errors.constFirst()));
+    QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(platform.messages.questions.size(), 1);
+    QCOMPARE(w.foodRows().first(), exampleFoods().first() + QStringLiteral("|1|05.03.2012"));
 }
 
 QTEST_MAIN(TestOpenFile)

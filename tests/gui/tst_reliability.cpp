@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: journals far past 255 lines, rows and characters load, rate, save and load again.
-#include "windowdriver.h"
+#include "windowsuite.h"
 
 using namespace Fixtures;
 using namespace Shown;
@@ -49,33 +49,29 @@ QList<Food> thousandFoods() {
     return foods;
 }
 
-class Session {
-public:
-    bool open(const QStringList& lines) {
-        if (!driver.complete() || !driver.show() || !Fixtures::writeLines(path, lines))
-            return false;
-        driver.chooseMenu(driver.dietCommand);
-        driver.load(path);
-        return true;
-    }
-
-    bool quiet() const {
-        return platform.messages.informed.isEmpty() && platform.messages.errors.isEmpty();
-    }
-
-    TestPlatform platform;
-    QString path = platform.path(QStringLiteral("большой журнал.doc"));
-    WindowDriver driver{platform};
-};
-
 } // namespace
 
-class TestReliability : public QObject {
+class TestReliability : public WindowSuite {
     Q_OBJECT
 
 private slots:
     void thousandFoodLines();
     void thousandCharacterLines();
+
+private:
+    // Writes the journal and loads it on the diet page.
+    bool open(const QStringList& lines) {
+        WindowDriver& w = window();
+        if (!w.show() || !Fixtures::writeLines(path(), lines))
+            return false;
+        w.chooseMenu(w.dietCommand);
+        w.load(path());
+        return true;
+    }
+    QString path() const { return platform.path(QStringLiteral("большой журнал.doc")); }
+    bool quiet() const {
+        return platform.messages.informed.isEmpty() && platform.messages.errors.isEmpty();
+    }
 };
 
 void TestReliability::thousandFoodLines() {
@@ -84,11 +80,10 @@ void TestReliability::thousandFoodLines() {
         vitamins += {VitaminE, VitaminB12};
     QList<Food> foods = thousandFoods();
     const QStringList lines = journalLines(vitamins, intakeLines(foods));
-    Session session;
-    QVERIFY(session.open(lines));
-    WindowDriver& w = session.driver;
+    QVERIFY(open(lines));
+    WindowDriver& w = window();
 
-    QVERIFY(session.quiet());
+    QVERIFY(quiet());
     QCOMPARE(w.foodRows(), rowsOf(foods));
     QStringList statuses;
     for (int i = 0; i < 150; ++i)
@@ -101,16 +96,15 @@ void TestReliability::thousandFoodLines() {
     QCOMPARE(w.foodRows(), rowsOf(foods));
     w.click(w.saveButton);
 
-    QVERIFY(session.quiet());
+    QVERIFY(quiet());
     QCOMPARE(w.saveButton->text(), SavedCaption);
-    QCOMPARE(Fixtures::readBytes(session.path),
+    QCOMPARE(Fixtures::readBytes(path()),
              ResultsFile::encodeLines(journalLines(vitamins, intakeLines(foods))));
 
-    w.load(session.path);
-    QVERIFY(session.quiet());
+    w.load(path());
+    QVERIFY(quiet());
     QCOMPARE(w.foodRows(), rowsOf(foods));
     QCOMPARE(w.texts(w.vitaminList, 1), statuses);
-    QVERIFY(session.platform.allAnswersUsed());
 }
 
 void TestReliability::thousandCharacterLines() {
@@ -129,11 +123,10 @@ void TestReliability::thousandCharacterLines() {
     QCOMPARE(header.size(), 1000);
     QCOMPARE(longVitamin.size(), 1000);
     QCOMPARE(spaced.size(), 1000);
-    Session session;
-    QVERIFY(session.open(lines));
-    WindowDriver& w = session.driver;
+    QVERIFY(open(lines));
+    WindowDriver& w = window();
 
-    QVERIFY(session.quiet());
+    QVERIFY(quiet());
     QCOMPARE(w.dayLabel->text(), QStringLiteral("1й день"));
     QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminB12, longVitamin}));
     // The long caption names no vitamin, so it stays unrated.
@@ -144,15 +137,14 @@ void TestReliability::thousandCharacterLines() {
     foods.first() = {foods.first().name, QStringLiteral("8"), Today};
     w.click(w.saveButton);
 
-    QVERIFY(session.quiet());
+    QVERIFY(quiet());
     QStringList saved = lines.first(lines.size() - 2) + intakeLines(foods);
-    QCOMPARE(Fixtures::readBytes(session.path), ResultsFile::encodeLines(saved));
+    QCOMPARE(Fixtures::readBytes(path()), ResultsFile::encodeLines(saved));
 
-    w.load(session.path);
-    QVERIFY(session.quiet());
+    w.load(path());
+    QVERIFY(quiet());
     QCOMPARE(w.texts(w.vitaminList, 0), QStringList({VitaminB12, longVitamin}));
     QCOMPARE(w.foodRows(), rowsOf(foods));
-    QVERIFY(session.platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestReliability)

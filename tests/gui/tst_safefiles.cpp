@@ -610,7 +610,9 @@ void TestSafeFiles::privateState() {
     QCOMPARE(modeOf(store.recordPath(journal)), mode_t(0600));
     QVERIFY(::chmod(QFile::encodeName(store.recordPath(journal)).constData(), 0644) == 0);
     QVERIFY(::chmod(QFile::encodeName(records).constData(), 0755) == 0);
-    QCOMPARE(store.read(journal), std::optional<QByteArray>("record"));
+    const QList<RecoveryStore::Found> found = store.find(journal);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().bytes, std::optional<QByteArray>("record"));
     QCOMPARE(modeOf(store.recordPath(journal)), mode_t(0600));
     // The folder is closed again at the next record.
     QVERIFY(store.write(journal, "record 2"));

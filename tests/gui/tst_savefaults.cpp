@@ -230,7 +230,6 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
              QStringList{QFileInfo(path).fileName()});
     w.load(path);
     QCOMPARE(w.foodRows(), markedRows);
-    QVERIFY(platform.allAnswersUsed());
 }
 
 QTEST_MAIN(TestSaveFaults)

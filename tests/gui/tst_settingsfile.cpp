@@ -93,7 +93,6 @@ void TestSettingsFile::windowRunsWithoutSetting() {
     QCOMPARE(platform.setting->read().error, QString());
     QCOMPARE(kindAt(ini), kind);
     QVERIFY(platform.messages.errors.isEmpty());
-    QVERIFY(platform.allAnswersUsed());
 }
 
 void TestSettingsFile::programsOwnFile_data() {

@@ -16,12 +16,13 @@
 
 Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) {
     m_diskBytes = bytes;
+    m_unsavedMarks = false;
     m_lines = ResultsFile::decodeLines(bytes);
     const JournalRead read = ResultsFile::readJournal(m_lines);
     if (read.testDate)
         m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
     if (!read.ok) {
-        empty();
+        clear();
         emit loaded();
         return LoadOutcome::Unreadable;
     }
@@ -53,7 +54,7 @@ void Journal::rateVitamins() {
     }
 }
 
-void Journal::empty() {
+void Journal::clear() {
     m_lines.clear();
     m_foods.clear();
     m_loadedFoods.clear();
@@ -61,6 +62,7 @@ void Journal::empty() {
 }
 
 void Journal::markModified() {
+    m_unsavedMarks = true;
     setSaveState(SaveState::Modified);
 }
 
@@ -165,33 +167,57 @@ void Journal::markSaved() {
         m_lines = *lines;
         m_diskBytes = ResultsFile::encodeLines(m_lines);
     }
+    m_unsavedMarks = false;
     setSaveState(SaveState::Saved);
 }
 
-Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today) {
-    return takeInDisk(m_loadedFoods, JournalRules::entriesOf(m_foods), diskBytes, today);
+Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today,
+                                             QStringList* unplacedFoods) {
+    return takeInDisk(m_loadedFoods, JournalRules::entriesOf(m_foods), diskBytes, today,
+                      unplacedFoods);
 }
 
+// Marks of each record are added to the rows as they stand, so that records restored one after
+// the other all count.
 Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
-                                            const QByteArray& markedBytes,
-                                            const QByteArray& diskBytes, const QDate& today) {
+                                            const QByteArray& markedBytes, const QDate& today,
+                                            QStringList* unplacedFoods) {
     const JournalRead loaded = ResultsFile::readJournal(ResultsFile::decodeLines(loadedBytes));
     const JournalRead marked = ResultsFile::readJournal(ResultsFile::decodeLines(markedBytes));
-    if (!loaded.ok || !marked.ok)
+    if (!loaded.ok || !marked.ok || m_lines.isEmpty())
         return MergeOutcome::NotAJournal;
-    return takeInDisk(loaded.foods, marked.foods, diskBytes, today);
+    const JournalRules::MergedFoods merged = JournalRules::mergeFoods(
+        loaded.foods, marked.foods, JournalRules::entriesOf(m_foods), today);
+    if (!merged.unplaced.isEmpty()) {
+        if (unplacedFoods)
+            *unplacedFoods = merged.unplaced;
+        return MergeOutcome::MarksUnplaced;
+    }
+    m_foods = JournalRules::rowsOf(merged.foods);
+    rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
+    markModified();
+    return MergeOutcome::Merged;
 }
 
 // The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to
 // its foods. Rows a comparison added stay at the end of the vitamins.
 Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
                                           const QList<FoodEntry>& mine, const QByteArray& diskBytes,
-                                          const QDate& today) {
+                                          const QDate& today, QStringList* unplacedFoods) {
     const QStringList lines = ResultsFile::decodeLines(diskBytes);
     const JournalRead read = ResultsFile::readJournal(lines);
     if (!read.ok || !ResultsFile::rebuildFoodSection(lines, read.foods))
         return MergeOutcome::NotAJournal;
-    const QList<FoodEntry> foods = JournalRules::mergeFoods(loadedFoods, mine, read.foods);
+    const JournalRules::MergedFoods merged =
+        JournalRules::mergeFoods(loadedFoods, mine, read.foods, today);
+    // A mark is never dropped: the user decides where marks without a row go.
+    if (!merged.unplaced.isEmpty()) {
+        if (unplacedFoods)
+            *unplacedFoods = merged.unplaced;
+        return MergeOutcome::MarksUnplaced;
+    }
 
     QList<VitaminRow> vitamins;
     for (const QString& caption : read.vitamins)
@@ -203,7 +229,7 @@ Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
     m_lines = lines;
     m_diskBytes = diskBytes;
     m_loadedFoods = read.foods;
-    m_foods = JournalRules::rowsOf(foods);
+    m_foods = JournalRules::rowsOf(merged.foods);
     m_vitamins = std::move(vitamins);
     m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
     rateVitamins();

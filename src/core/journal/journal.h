@@ -28,8 +28,9 @@ public:
     };
 
     enum class LoadOutcome { Loaded, Unreadable };
-    // NotAJournal: the file on disk no longer reads as a journal, and nothing was changed.
-    enum class MergeOutcome { Merged, NotAJournal };
+    // NotAJournal: the file on disk no longer reads as a journal; MarksUnplaced: a food marked
+    // here has no row on disk any more. In both cases nothing was changed.
+    enum class MergeOutcome { Merged, NotAJournal, MarksUnplaced };
     enum class MarkOutcome { Marked, AlreadyMarkedToday, NoSuchRow };
     // Clean: nothing marked yet; Modified: marks wait to be saved; Saved: the last marks are on
     // disk.
@@ -47,12 +48,14 @@ public:
     const QByteArray& diskBytes() const { return m_diskBytes; }
     bool matchesDisk(const QByteArray& bytes) const { return bytes == m_diskBytes; }
     // Takes in the file as it is on disk now, which changed outside the program, and adds to it
-    // the marks made here since the load or the last save; the marks stay unsaved.
-    MergeOutcome mergeWithDisk(const QByteArray& diskBytes, const QDate& today);
-    // The same for marks kept from an earlier run: the journal as it was loaded then and as it
-    // was marked, added to the file as it is now.
+    // the marks made here since the load or the last save; the marks stay unsaved. With
+    // MarksUnplaced, unplacedFoods receives the foods whose marks found no row.
+    MergeOutcome mergeWithDisk(const QByteArray& diskBytes, const QDate& today,
+                               QStringList* unplacedFoods = nullptr);
+    // The same for marks kept from an earlier run: the changes from the journal as it was loaded
+    // then to the journal as it was marked, added to the rows as they are now.
     MergeOutcome restoreMarks(const QByteArray& loadedBytes, const QByteArray& markedBytes,
-                              const QByteArray& diskBytes, const QDate& today);
+                              const QDate& today, QStringList* unplacedFoods = nullptr);
 
     const QStringList& lines() const { return m_lines; }
     const QList<FoodRow>& foods() const { return m_foods; }
@@ -81,7 +84,11 @@ public:
     bool compareWith(const QByteArray& otherBytes);
     void endComparison();
 
+    // What the save button shows; it outlives a load, as the button does.
     SaveState saveState() const { return m_saveState; }
+    // Marks made, taken back or restored since the journal was loaded or saved: what a save would
+    // add to the file. Unlike the save state, a load clears it.
+    bool hasUnsavedMarks() const { return m_unsavedMarks; }
     bool hasFoods() const { return !m_foods.isEmpty(); }
     // The file to write: its lines with the food section rebuilt from the rows; nullopt when the
     // lines have no food section.
@@ -105,8 +112,9 @@ private:
     bool isFoodRow(qsizetype row) const { return row >= 0 && row < m_foods.size(); }
     void rateVitamins();
     MergeOutcome takeInDisk(const QList<FoodEntry>& loadedFoods, const QList<FoodEntry>& mine,
-                            const QByteArray& diskBytes, const QDate& today);
-    void empty();
+                            const QByteArray& diskBytes, const QDate& today,
+                            QStringList* unplacedFoods);
+    void clear();
     void markModified();
 
     QStringList m_lines;
@@ -118,4 +126,5 @@ private:
     QString m_dayLabel;
     bool m_comparing = false;
     SaveState m_saveState = SaveState::Clean;
+    bool m_unsavedMarks = false;
 };

@@ -6,14 +6,13 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <limits>
 
 namespace JournalRules {
 
 namespace {
 
-constexpr qint64 MaxCount = 255;
+constexpr std::uint64_t MaxCount = std::numeric_limits<std::uint64_t>::max();
 
 // Each row keyed by its name and how many rows of that name came before it.
 using FoodKey = QPair<QString, int>;
@@ -24,14 +23,6 @@ QHash<FoodKey, const FoodEntry*> byKey(const QList<FoodEntry>& foods) {
     for (const FoodEntry& food : foods)
         keyed.insert({food.name, seen[food.name]++}, &food);
     return keyed;
-}
-
-// Counts from a file may be as large as 64 bits hold; the change is worked out on the largest
-// counts that cannot overflow it, and a row beyond them is left as the disk has it.
-std::optional<qint64> countOf(const FoodEntry& food) {
-    if (food.count > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max() / 2))
-        return std::nullopt;
-    return static_cast<qint64>(food.count);
 }
 
 // The later date; an empty date gives way to the other, and a date that does not read gives way
@@ -50,36 +41,64 @@ QString laterDate(const QString& disk, const QString& mine) {
     return myDate > diskDate ? mine : disk;
 }
 
+// A count moved by a change, held between 0 and the largest count without wrapping.
+struct Change {
+    std::uint64_t added = 0;
+    std::uint64_t taken = 0;
+};
+
+std::uint64_t applied(std::uint64_t count, const Change& change) {
+    const std::uint64_t raised = count > MaxCount - change.added ? MaxCount : count + change.added;
+    return raised > change.taken ? raised - change.taken : 0;
+}
+
 // The disk's row with the change this window made to its own copy of it.
-FoodEntry withChange(const FoodEntry& disk, const FoodEntry& loaded, const FoodEntry& mine) {
+FoodEntry withChange(const FoodEntry& disk, const FoodEntry& loaded, const FoodEntry& mine,
+                     const QString& today) {
     if (mine == loaded)
         return disk;
-    const std::optional<qint64> diskCount = countOf(disk);
-    const std::optional<qint64> loadedCount = countOf(loaded);
-    const std::optional<qint64> myCount = countOf(mine);
-    if (!diskCount || !loadedCount || !myCount)
-        return disk;
+    Change change;
+    if (mine.count >= loaded.count)
+        change.added = mine.count - loaded.count;
+    else
+        change.taken = loaded.count - mine.count;
+    // This window's mark of today meets the disk's: once a day holds.
+    if (mine.date == today && disk.date == today && loaded.date != today) {
+        if (change.added > 0)
+            --change.added;
+        else if (change.taken < MaxCount)
+            ++change.taken;
+    }
     FoodEntry merged = disk;
-    const qint64 count = std::clamp(*diskCount + (*myCount - *loadedCount), qint64(0), MaxCount);
-    merged.count = static_cast<std::uint64_t>(count);
+    merged.count = applied(disk.count, change);
     merged.date = laterDate(disk.date, mine.date);
     return merged;
 }
 
 } // namespace
 
-QList<FoodEntry> mergeFoods(const QList<FoodEntry>& loaded, const QList<FoodEntry>& mine,
-                            const QList<FoodEntry>& disk) {
+MergedFoods mergeFoods(const QList<FoodEntry>& loaded, const QList<FoodEntry>& mine,
+                       const QList<FoodEntry>& disk, const QDate& today) {
+    const QString todayText = ResultsFile::formatDate(today);
     const QHash<FoodKey, const FoodEntry*> loadedRows = byKey(loaded);
     const QHash<FoodKey, const FoodEntry*> myRows = byKey(mine);
-    QList<FoodEntry> merged;
-    merged.reserve(disk.size());
+    MergedFoods merged;
+    merged.foods.reserve(disk.size());
     QHash<QString, int> seen;
     for (const FoodEntry& food : disk) {
         const FoodKey key{food.name, seen[food.name]++};
         const FoodEntry* before = loadedRows.value(key);
         const FoodEntry* after = myRows.value(key);
-        merged.append(before && after ? withChange(food, *before, *after) : food);
+        merged.foods.append(before && after ? withChange(food, *before, *after, todayText) : food);
+    }
+    const QHash<FoodKey, const FoodEntry*> diskRows = byKey(disk);
+    QHash<QString, int> mineSeen;
+    for (const FoodEntry& food : mine) {
+        const FoodKey key{food.name, mineSeen[food.name]++};
+        const FoodEntry* before = loadedRows.value(key);
+        if (before && *before != food && !diskRows.contains(key) &&
+            !merged.unplaced.contains(food.name))
+            merged.unplaced.append(food.name);
     }
     return merged;
 }

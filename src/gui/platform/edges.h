@@ -5,10 +5,11 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 // Plain messages, error messages and the one yes/no question, all captioned "Велунар".
@@ -75,23 +76,38 @@ public:
 };
 
 // Tells when a file changed on disk, also when another program replaced it by a rename.
-class FileWatch {
+class FileWatch : public QObject {
+    Q_OBJECT
 public:
-    virtual ~FileWatch() = default;
-    // Calls changed after each change of the file at path; a later call watches another file
-    // instead. An empty path watches nothing.
-    virtual void watch(const QString& path, std::function<void()> changed) = 0;
+    // Watches the file at path from now on, instead of the one before; an empty path watches
+    // nothing.
+    virtual void watch(const QString& path) = 0;
+
+signals:
+    // After each change of the watched file.
+    void changed();
 };
 
 // Marks not yet saved, kept outside the journal so that they outlive the process: one record per
-// journal, found again by the journal's path.
+// window and journal. The records of a journal that windows now gone left behind are found again
+// by the journal's path.
 class RecoveryStore {
 public:
     virtual ~RecoveryStore() = default;
-    virtual std::optional<QByteArray> read(const QString& journalPath) = 0;
-    // False when the record could not be written.
+    struct Found {
+        QString key;                     // names the record to drop it or keep it aside
+        std::optional<QByteArray> bytes; // nullopt when it could not be read
+    };
+    // This window's record of the journal and those whose window is gone.
+    virtual QList<Found> find(const QString& journalPath) = 0;
+    // This window's record; false when it could not be written.
     virtual bool write(const QString& journalPath, const QByteArray& record) = 0;
     virtual void remove(const QString& journalPath) = 0;
+    // A found record the user has answered.
+    virtual void drop(const QString& key) = 0;
+    // Moves a found record that cannot be used out of the way, never deleting it: the path it
+    // has now, empty when it could not be moved.
+    virtual QString keepAside(const QString& key) = 0;
 };
 
 class WebOpener {

@@ -5,19 +5,16 @@
 #include <QFileInfo>
 
 DiskFileWatch::DiskFileWatch() {
-    // Any change in the folder may be the journal replaced; the page compares the bytes anyway.
-    QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_watcher,
-                     [this](const QString&) { changed(); });
-    QObject::connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_watcher,
-                     [this](const QString&) { changed(); });
+    // Any change in the folder may be the journal replaced; the session compares the bytes anyway.
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DiskFileWatch::seeChange);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DiskFileWatch::seeChange);
 }
 
-void DiskFileWatch::watch(const QString& path, std::function<void()> changed) {
+void DiskFileWatch::watch(const QString& path) {
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
     m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_changed = std::move(changed);
     if (m_path.isEmpty())
         return;
     // The folder tells when the file is replaced or comes back after it was removed.
@@ -30,8 +27,9 @@ void DiskFileWatch::keepWatching() {
         m_watcher.addPath(m_path);
 }
 
-void DiskFileWatch::changed() {
+void DiskFileWatch::seeChange() {
+    if (m_path.isEmpty())
+        return;
     keepWatching();
-    if (m_changed)
-        m_changed();
+    emit changed();
 }

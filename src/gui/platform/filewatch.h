@@ -7,16 +7,16 @@
 #include <QFileSystemWatcher>
 
 class DiskFileWatch : public FileWatch {
+    Q_OBJECT
 public:
     DiskFileWatch();
-    void watch(const QString& path, std::function<void()> changed) override;
+    void watch(const QString& path) override;
 
 private:
-    void changed();
+    void seeChange();
     // Watches the file again once it exists: a file replaced by a rename is a new file.
     void keepWatching();
 
     QFileSystemWatcher m_watcher;
     QString m_path;
-    std::function<void()> m_changed;
 };

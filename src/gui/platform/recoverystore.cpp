@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Unsaved marks in the per-user data folder: a short file name made from the journal's path.
+// Unsaved marks in the per-user data folder: a file named for the journal's path and the window,
+// and a lock file per window that says whether that window still runs.
 #include "platform/recoverystore.h"
 
 #include "platform/privatestate.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,8 +14,12 @@
 
 namespace {
 
-// A record is a few journals' worth of bytes; anything larger is no record of ours.
-constexpr qint64 MaxRecordBytes = 16 * 1024 * 1024;
+// A record holds a journal twice, as loaded and as marked, and a journal may be as large as the
+// program reads (64 MB); anything larger is no record of ours.
+constexpr qint64 MaxRecordBytes = 2 * 64 * 1024 * 1024 + 1024 * 1024;
+
+const QString RecordSuffix = QStringLiteral(".marks");
+const QString KeptAsideSuffix = QStringLiteral(".unreadable");
 
 } // namespace
 
@@ -22,34 +28,94 @@ FolderRecoveryStore::FolderRecoveryStore()
           QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
               .filePath(QStringLiteral("unsaved-marks"))) {}
 
-FolderRecoveryStore::FolderRecoveryStore(const QString& folder) : m_folder(folder) {}
+FolderRecoveryStore::FolderRecoveryStore(const QString& folder, const QString& owner)
+    : m_folder(folder),
+      m_owner(owner.isEmpty() ? QString::number(QCoreApplication::applicationPid()) : owner) {}
 
-QString FolderRecoveryStore::recordPath(const QString& journalPath) const {
+FolderRecoveryStore::~FolderRecoveryStore() = default;
+
+QString FolderRecoveryStore::journalKey(const QString& journalPath) const {
     const QByteArray key = QFileInfo(journalPath).absoluteFilePath().toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
-    return QDir(m_folder).filePath(QString::fromLatin1(hash.left(32)) + QStringLiteral(".marks"));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }
 
-std::optional<QByteArray> FolderRecoveryStore::read(const QString& journalPath) {
-    const QString path = recordPath(journalPath);
-    // Only a regular file is opened: anything else could hold the start-up forever.
-    PrivateState::tightenFile(path);
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxRecordBytes)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+QString FolderRecoveryStore::recordPath(const QString& journalPath) const {
+    return QDir(m_folder).filePath(journalKey(journalPath) + u'-' + m_owner + RecordSuffix);
+}
+
+QString FolderRecoveryStore::lockPath(const QString& owner) const {
+    return QDir(m_folder).filePath(QStringLiteral("window-") + owner + QStringLiteral(".lock"));
+}
+
+// A window that ended without a word left its lock behind, naming a process that is gone: then
+// the lock can be taken. A lock is never old enough to be taken from a window that still runs.
+bool FolderRecoveryStore::ownerIsGone(const QString& owner) const {
+    QLockFile lock(lockPath(owner));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return false;
+    lock.unlock();
+    return true;
+}
+
+// Records are "<journal>-<window>.marks"; an earlier version wrote "<journal>.marks", whose
+// window is long gone.
+bool FolderRecoveryStore::isOwnersRecord(const QString& fileName, const QString& journal) const {
+    const QString owner = fileName.mid(journal.size() + 1,
+                                       fileName.size() - journal.size() - 1 - RecordSuffix.size());
+    if (fileName == journal + RecordSuffix)
+        return true;
+    if (fileName.at(journal.size()) != u'-' || owner.isEmpty())
+        return false;
+    return owner == m_owner || ownerIsGone(owner);
+}
+
+QList<RecoveryStore::Found> FolderRecoveryStore::find(const QString& journalPath) {
+    const QString journal = journalKey(journalPath);
+    const QDir folder(m_folder);
+    QList<Found> found;
+    for (const QString& name : folder.entryList({journal + u'*' + RecordSuffix},
+                                                QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (!isOwnersRecord(name, journal))
+            continue;
+        const QString path = folder.filePath(name);
+        PrivateState::tightenFile(path);
+        Found record{path, std::nullopt};
+        // Only a regular file is opened: anything else could hold the start-up forever.
+        const QFileInfo info(path);
+        QFile file(path);
+        if (info.isFile() && !info.isSymLink() && info.size() <= MaxRecordBytes &&
+            file.open(QIODevice::ReadOnly))
+            record.bytes = file.readAll();
+        found.append(record);
+    }
+    return found;
 }
 
 bool FolderRecoveryStore::write(const QString& journalPath, const QByteArray& record) {
     if (!PrivateState::makeFolder(m_folder))
         return false;
-    // The record has to outlive the process, not a power cut: the journal's save does that.
+    if (!m_ownerLock) {
+        m_ownerLock = std::make_unique<QLockFile>(lockPath(m_owner));
+        m_ownerLock->setStaleLockTime(0);
+        if (!m_ownerLock->tryLock(0))
+            m_ownerLock.reset();
+    }
     return PrivateState::writeFile(recordPath(journalPath), record).isEmpty();
 }
 
 void FolderRecoveryStore::remove(const QString& journalPath) {
     QFile::remove(recordPath(journalPath));
+}
+
+void FolderRecoveryStore::drop(const QString& key) {
+    QFile::remove(key);
+}
+
+QString FolderRecoveryStore::keepAside(const QString& key) {
+    QString aside = key + KeptAsideSuffix;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = key + u'-' + QString::number(n) + KeptAsideSuffix;
+    return QFile::rename(key, aside) ? aside : QString();
 }

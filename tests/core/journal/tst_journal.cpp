@@ -492,39 +492,46 @@ void TestJournal::takeBack() {
 void TestJournal::saveState_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<Journal::SaveState>("state");
+    QTest::addColumn<bool>("unsavedMarks");
 
     const Journal::SaveState clean = Journal::SaveState::Clean;
     const Journal::SaveState modified = Journal::SaveState::Modified;
     const Journal::SaveState saved = Journal::SaveState::Saved;
 
-    QTest::newRow("just loaded") << QStringList{} << clean;
-    QTest::newRow("marked") << QStringList{"mark"} << modified;
-    QTest::newRow("marked and saved") << QStringList{"mark", "save"} << saved;
-    QTest::newRow("mark refused after a save") << QStringList{"mark", "save", "mark"} << saved;
+    QTest::newRow("just loaded") << QStringList{} << clean << false;
+    QTest::newRow("marked") << QStringList{"mark"} << modified << true;
+    QTest::newRow("marked and saved") << QStringList{"mark", "save"} << saved << false;
+    QTest::newRow("mark refused after a save")
+        << QStringList{"mark", "save", "mark"} << saved << false;
     QTest::newRow("taken back after a save")
-        << QStringList{"mark", "save", "take back"} << modified;
-    QTest::newRow("saved again") << QStringList{"mark", "save", "take back", "save"} << saved;
-    QTest::newRow("take back refused") << QStringList{"take back"} << clean;
+        << QStringList{"mark", "save", "take back"} << modified << true;
+    QTest::newRow("saved again") << QStringList{"mark", "save", "take back", "save"} << saved
+                                 << false;
+    QTest::newRow("take back refused") << QStringList{"take back"} << clean << false;
     QTest::newRow("take back refused after a save")
-        << QStringList{"mark", "take back", "save", "take back"} << saved;
-    QTest::newRow("no row selected") << QStringList{"mark -1", "take back -1"} << clean;
+        << QStringList{"mark", "take back", "save", "take back"} << saved << false;
+    QTest::newRow("no row selected") << QStringList{"mark -1", "take back -1"} << clean << false;
     QTest::newRow("sorting, highlighting and comparing are no marks")
-        << QStringList{"sort", "highlight", "clear", "compare", "end"} << clean;
-    QTest::newRow("loading keeps marks waiting") << QStringList{"mark", "load"} << modified;
-    QTest::newRow("loading an unreadable file keeps marks waiting")
-        << QStringList{"mark", "load unreadable"} << modified;
-    QTest::newRow("loading keeps saved") << QStringList{"mark", "save", "load"} << saved;
+        << QStringList{"sort", "highlight", "clear", "compare", "end"} << clean << false;
+    // The button keeps showing marks a load threw away; the journal has none.
+    QTest::newRow("loading keeps the button, not the marks")
+        << QStringList{"mark", "load"} << modified << false;
+    QTest::newRow("loading an unreadable file keeps the button, not the marks")
+        << QStringList{"mark", "load unreadable"} << modified << false;
+    QTest::newRow("loading keeps saved") << QStringList{"mark", "save", "load"} << saved << false;
 }
 
 void TestJournal::saveState() {
     QFETCH(QStringList, steps);
     QFETCH(Journal::SaveState, state);
+    QFETCH(bool, unsavedMarks);
 
     Journal journal;
     QCOMPARE(journal.load(exampleBytes(), NextDay), Journal::LoadOutcome::Loaded);
     for (const QString& step : steps)
         QVERIFY2(apply(journal, step), qPrintable(step));
     QCOMPARE(journal.saveState(), state);
+    QCOMPARE(journal.hasUnsavedMarks(), unsavedMarks);
 }
 
 void TestJournal::sortFoodsByCount_data() {

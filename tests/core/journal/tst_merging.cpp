@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace JournalFixtures;
 
 Q_DECLARE_METATYPE(Journal::MergeOutcome)
@@ -42,6 +44,8 @@ class TestMerging : public QObject {
 private slots:
     void mergeWithDisk_data();
     void mergeWithDisk();
+    void marksWithoutARow_data();
+    void marksWithoutARow();
     void diskNoLongerAJournal_data();
     void diskNoLongerAJournal();
     void unsavedMarksSurviveTheProcess();
@@ -89,9 +93,8 @@ void TestMerging::mergeWithDisk_data() {
         << journalBytes({E}, {food(Eggs, 1, "06.03.2012"), food(Oil), food(Fish), food(Nuts)})
         << journalBytes({E}, {food(Eggs, 1, "06.03.2012"), food(Oil), food(Fish),
                               food(Nuts, 1, "07.03.2012")});
-    QTest::newRow("a food removed on disk stays removed")
-        << loaded << QList<Step>{mark(Oil, day3), mark(Fish, day3)}
-        << journalBytes({E}, {food(Oil), food(Nuts)})
+    QTest::newRow("a food removed on disk and not marked here stays removed")
+        << loaded << QList<Step>{mark(Oil, day3)} << journalBytes({E}, {food(Oil), food(Nuts)})
         << journalBytes({E}, {food(Oil, 1, "07.03.2012"), food(Nuts)});
     QTest::newRow("header and vitamins edited on disk stay as they are")
         << loaded << QList<Step>{mark(Oil, day3)}
@@ -108,10 +111,38 @@ void TestMerging::mergeWithDisk_data() {
     QTest::newRow("a take-back on a count that is 0 on disk stays at 0")
         << journalBytes({E}, {food(Oil, 1, "04.03.2012"), food(Fish), food(Nuts)})
         << QList<Step>{takeBack(Oil)} << loaded << loaded;
-    QTest::newRow("a mark on a count of 255 on disk stays at 255, with the later date")
+    QTest::newRow("a mark on a count past 255 on disk counts on, as marking does")
         << loaded << QList<Step>{mark(Oil, day3)}
-        << journalBytes({E}, {food(Oil, 255, "06.03.2012"), food(Fish), food(Nuts)})
-        << journalBytes({E}, {food(Oil, 255, "07.03.2012"), food(Fish), food(Nuts)});
+        << journalBytes({E}, {food(Oil, 301, "06.03.2012"), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Oil, 302, "07.03.2012"), food(Fish), food(Nuts)});
+    QTest::newRow("counts marked here past 255 are not lowered by a change on disk")
+        << journalBytes({E}, {food(Oil, 400, "04.03.2012"), food(Fish), food(Nuts)})
+        << QList<Step>{mark(Oil, day3)}
+        << journalBytes({E},
+                        {food(Oil, 400, "04.03.2012"), food(Fish, 1, "06.03.2012"), food(Nuts)})
+        << journalBytes({E},
+                        {food(Oil, 401, "07.03.2012"), food(Fish, 1, "06.03.2012"), food(Nuts)});
+    constexpr std::uint64_t largest = std::numeric_limits<std::uint64_t>::max();
+    QTest::newRow("the largest count a file holds does not wrap")
+        << loaded << QList<Step>{mark(Oil, day3)}
+        << journalBytes({E}, {food(Oil, largest, "06.03.2012"), food(Fish), food(Nuts)})
+        << journalBytes({E}, {food(Oil, largest, "07.03.2012"), food(Fish), food(Nuts)});
+    QTest::newRow("a take-back from the largest count takes one")
+        << journalBytes({E}, {food(Oil, largest, "04.03.2012"), food(Fish), food(Nuts)})
+        << QList<Step>{takeBack(Oil)}
+        << journalBytes({E},
+                        {food(Oil, largest, "06.03.2012"), food(Fish, 1, "06.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil, largest - 1, "06.03.2012"), food(Fish, 1, "06.03.2012"),
+                              food(Nuts)});
+    QTest::newRow("the same food marked today on both sides: once a day")
+        << loaded << QList<Step>{mark(Fish, day3)}
+        << journalBytes({E}, {food(Oil), food(Fish, 1, "07.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 1, "07.03.2012"), food(Nuts)});
+    QTest::newRow("taken back and marked again today, marked today on disk: one less")
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "04.03.2012"), food(Nuts)})
+        << QList<Step>{takeBack(Fish), mark(Fish, day3)}
+        << journalBytes({E}, {food(Oil), food(Fish, 3, "07.03.2012"), food(Nuts)})
+        << journalBytes({E}, {food(Oil), food(Fish, 2, "07.03.2012"), food(Nuts)});
     QTest::newRow("a food named twice: each row keeps its own change")
         << journalBytes({E}, {food(Oil), food(Oil, 3, "01.03.2012")})
         << QList<Step>{mark(Oil, day3)}
@@ -145,6 +176,67 @@ void TestMerging::mergeWithDisk() {
     // Saved, the merged journal is what the disk holds, and the next merge starts from there.
     journal.markSaved();
     QVERIFY(journal.matchesDisk(saved));
+}
+
+void TestMerging::marksWithoutARow_data() {
+    QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QByteArray>("disk");
+    QTest::addColumn<QStringList>("unplaced");
+
+    const QByteArray loaded =
+        journalBytes({E}, {food(Oil), food(Fish, 2, "04.03.2012"), food(Nuts)});
+    QTest::newRow("a marked food removed on disk")
+        << loaded << QList<Step>{mark(Fish, TestDay)} << journalBytes({E}, {food(Oil), food(Nuts)})
+        << QStringList{Fish};
+    QTest::newRow("a marked food renamed on disk")
+        << loaded << QList<Step>{mark(Fish, TestDay), mark(Nuts, TestDay)}
+        << journalBytes(
+               {E}, {food(Oil), food(QStringLiteral("рыба морская"), 2, "04.03.2012"), food(Nuts)})
+        << QStringList{Fish};
+    QTest::newRow("a take-back on a food removed on disk")
+        << loaded << QList<Step>{takeBack(Fish)} << journalBytes({E}, {food(Oil), food(Nuts)})
+        << QStringList{Fish};
+    QTest::newRow("two foods gone, named in the window's order")
+        << loaded << QList<Step>{mark(Oil, TestDay), mark(Nuts, TestDay), mark(Fish, TestDay)}
+        << journalBytes({E}, {food(Fish, 2, "04.03.2012")}) << QStringList{Oil, Nuts};
+}
+
+// A mark is never dropped: the merge names the foods and changes nothing, and so does a restore.
+void TestMerging::marksWithoutARow() {
+    QFETCH(QByteArray, loaded);
+    QFETCH(QList<Step>, steps);
+    QFETCH(QByteArray, disk);
+    QFETCH(QStringList, unplaced);
+    Journal journal;
+    QCOMPARE(journal.load(loaded, TestDay), Journal::LoadOutcome::Loaded);
+    for (const Step& step : steps) {
+        const auto matches = [&](const FoodEntry& row) { return row.name == step.food; };
+        const auto at = std::find_if(journal.foods().begin(), journal.foods().end(), matches);
+        const int row = int(at - journal.foods().begin());
+        if (step.markedOn.isValid())
+            QCOMPARE(journal.markEaten(row, step.markedOn), Journal::MarkOutcome::Marked);
+        else
+            QVERIFY(journal.takeBack(row));
+    }
+    const QByteArray marked = *journal.bytesToSave();
+
+    QStringList named;
+    QCOMPARE(journal.mergeWithDisk(disk, TestDay, &named), Journal::MergeOutcome::MarksUnplaced);
+
+    QCOMPARE(named, unplaced);
+    QCOMPARE(journal.bytesToSave(), std::optional<QByteArray>(marked));
+    QVERIFY(journal.matchesDisk(loaded));
+    QVERIFY(journal.hasUnsavedMarks());
+
+    Journal after;
+    QCOMPARE(after.load(disk, TestDay), Journal::LoadOutcome::Loaded);
+    named.clear();
+    QCOMPARE(after.restoreMarks(loaded, marked, TestDay, &named),
+             Journal::MergeOutcome::MarksUnplaced);
+    QCOMPARE(named, unplaced);
+    QVERIFY(!after.hasUnsavedMarks());
+    QCOMPARE(after.saveState(), Journal::SaveState::Clean);
 }
 
 void TestMerging::diskNoLongerAJournal_data() {
@@ -188,14 +280,13 @@ void TestMerging::unsavedMarksSurviveTheProcess() {
 
     Journal after;
     QCOMPARE(after.load(disk, NextDay), Journal::LoadOutcome::Loaded);
-    QCOMPARE(after.restoreMarks(loaded, marked, disk, NextDay), Journal::MergeOutcome::Merged);
+    QCOMPARE(after.restoreMarks(loaded, marked, NextDay), Journal::MergeOutcome::Merged);
 
     QCOMPARE(entries(after), (QList<FoodEntry>{food(Oil, 1, "06.03.2012"),
                                                food(Fish, 1, "06.03.2012"), food(Nuts)}));
     QCOMPARE(after.saveState(), Journal::SaveState::Modified);
     QCOMPARE(after.vitamins().size(), 2);
-    QCOMPARE(after.restoreMarks("no journal", marked, disk, NextDay),
-             Journal::MergeOutcome::NotAJournal);
+    QCOMPARE(after.restoreMarks("no journal", marked, NextDay), Journal::MergeOutcome::NotAJournal);
 }
 
 void TestMerging::recordOfUnsavedMarks_data() {

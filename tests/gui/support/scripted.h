@@ -14,19 +14,23 @@
 
 #include <memory>
 
-// Fails the current test when a queued answer was never used or a question came unexpected.
+// Fails the current test when a question came unexpected; a window suite also fails a test that
+// left a queued answer unused.
 class ScriptedMessages : public Messages {
 public:
     QStringList informed;
     QStringList errors;
     QStringList questions;
     QQueue<bool> answers;
+    // Questions that found no answer queued.
+    QStringList unexpected;
 
     void inform(const QString& text) override { informed.append(text); }
     void error(const QString& text) override { errors.append(text); }
     bool askYesNo(const QString& text) override {
         questions.append(text);
         if (answers.isEmpty()) {
+            unexpected.append(text);
             QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
             return false;
         }
@@ -37,16 +41,19 @@ public:
     bool askAfterError(const QString& text) override {
         errors.append(text);
         if (answers.isEmpty()) {
+            unexpected.append(text);
             QTest::qFail("an error asked a question the test did not expect", __FILE__, __LINE__);
             return false;
         }
         return answers.dequeue();
     }
-    // The answers to a question with Cancel, asked only on closing with unsaved marks.
+    // The answers to a question with Cancel: closing with unsaved marks, and marks left by an
+    // earlier run.
     QQueue<Choice> choices;
     Choice askYesNoCancel(const QString& text) override {
         questions.append(text);
         if (choices.isEmpty()) {
+            unexpected.append(text);
             QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
             return Choice::Cancel;
         }
@@ -98,22 +105,13 @@ public:
     QDateTime now() const override { return QDateTime(date, time); }
 };
 
-// Records what the page watches; the test says when the file changed.
+// Records what the session watches; the test says when the file changed.
 class ScriptedFileWatch : public FileWatch {
 public:
     QString path;
-    void watch(const QString& watched, std::function<void()> changed) override {
-        path = watched;
-        m_changed = std::move(changed);
-    }
-    // As the real watch calls back once another program has changed the file.
-    void fileChanged() const {
-        if (m_changed)
-            m_changed();
-    }
-
-private:
-    std::function<void()> m_changed;
+    void watch(const QString& watched) override { path = watched; }
+    // As the real watch tells once another program has changed the file.
+    void fileChanged() { emit changed(); }
 };
 
 class RecordingWeb : public WebOpener {
@@ -143,7 +141,13 @@ public:
 
 // Everything a window needs, living in a temporary folder of its own.
 struct TestPlatform {
-    TestPlatform() {
+    TestPlatform() : TestPlatform({}, {}) {}
+    // A window whose unsaved marks live in a folder it may share with other windows, told apart by
+    // owner.
+    TestPlatform(const QString& recoveryFolder, const QString& owner)
+        : recovery(recoveryFolder.isEmpty() ? dir.filePath(QStringLiteral("unsaved"))
+                                            : recoveryFolder,
+                   owner) {
 #ifdef Q_OS_WIN
         // Windows' offscreen platform knows only the fonts of its font folder and substitutes
         // none; the Liberation fonts there have the metrics of the fonts the windows ask for.
@@ -164,7 +168,12 @@ struct TestPlatform {
     RecordingWeb web;
     RecordingPause pause;
     ScriptedFileWatch watch;
-    FolderRecoveryStore recovery{dir.filePath(QStringLiteral("unsaved"))};
+    FolderRecoveryStore recovery;
+
+    // A folder of unsaved marks the tests can look into.
+    QString recoveryFolder() const {
+        return dir.filePath(QStringLiteral("unsaved"));
+    }
 
     Platform platform() {
         return withFiles(files);
@@ -177,6 +186,21 @@ struct TestPlatform {
         return dir.filePath(name);
     }
 
+    // What the script left unused or met unexpected, for a failing test to say.
+    QString unusedScript() const {
+        QStringList left;
+        if (!messages.answers.isEmpty() || !messages.choices.isEmpty())
+            left.append(QStringLiteral("%1 answers")
+                            .arg(messages.answers.size() + messages.choices.size()));
+        if (!dialogs.savePaths.isEmpty() || !dialogs.openPaths.isEmpty() ||
+            !dialogs.reportPaths.isEmpty())
+            left.append(QStringLiteral("%1 dialog paths")
+                            .arg(dialogs.savePaths.size() + dialogs.openPaths.size() +
+                                 dialogs.reportPaths.size()));
+        for (const QString& question : messages.unexpected)
+            left.append(QStringLiteral("unexpected: ") + question);
+        return left.join(QStringLiteral("; "));
+    }
     // Checks that every scripted answer was used.
     bool allAnswersUsed() const {
         return messages.answers.isEmpty() && messages.choices.isEmpty() &&

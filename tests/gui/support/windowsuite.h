@@ -11,7 +11,8 @@
 
 // Each test function starts on a platform of its own (scripted edges, an empty temporary folder).
 // Its window is made on first use, so that a test can put files and settings in place first; it
-// is closed, and the platform dropped, when the function ends.
+// is closed, and the platform dropped, when the function ends. A function fails when it leaves a
+// scripted answer unused or met a question it had no answer for.
 class WindowSuite : public QObject {
     Q_OBJECT
 
@@ -19,6 +20,12 @@ protected:
     WindowSuite();
     // The window on this function's platform; a window without all its controls ends the run.
     WindowDriver& window();
+    // This function's answers and dialog paths may be left unused: it checks them itself.
+    void leaveScriptUnfinished();
+    // What a suite does before each function, once the platform is fresh, and after it, before
+    // the window closes.
+    virtual void beforeEach() {}
+    virtual void afterEach() {}
 
 private:
     std::optional<TestPlatform> m_platform;
@@ -34,4 +41,5 @@ private slots:
 
 private:
     std::unique_ptr<WindowDriver> m_window;
+    bool m_scriptMayBeLeft = false;
 };

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal's session without a window: what loading, watching, marking and saving do to the
+// file, its record of unsaved marks and the session's own state.
+#include "fixtures.h"
+#include "scripted.h"
+#include "session/journalsession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Fixtures;
+
+namespace {
+
+const QString Fish = QStringLiteral("рыба");
+const QString Peanuts = QStringLiteral("арахис");
+
+int rowOf(const Journal& journal, const QString& food) {
+    for (int row = 0; row < journal.foods().size(); ++row)
+        if (journal.foods().at(row).name == food)
+            return row;
+    return -1;
+}
+
+QStringList records(const TestPlatform& platform) {
+    return QDir(platform.recoveryFolder(), QStringLiteral("*.marks")).entryList();
+}
+
+} // namespace
+
+class TestJournalSession : public QObject {
+    Q_OBJECT
+private slots:
+    void failedLoadChangesNothing();
+    void relativePathMadeFull();
+    void outsideChangeFollowedOnlyWithoutMarks();
+    void saveTellsWhetherMarksWereMerged();
+};
+
+void TestJournalSession::failedLoadChangesNothing() {
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    JournalSession session(platform.platform());
+    QCOMPARE(session.load(path).kind, JournalSession::LoadOutcome::Loaded);
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
+    const QStringList lines = session.journal().lines();
+    const std::optional<QByteArray> marked = session.journal().bytesToSave();
+    QCOMPARE(records(platform).size(), 1);
+    QSignalSpy pathChanges(&session, &JournalSession::pathChanged);
+
+    const JournalSession::LoadOutcome outcome = session.load(platform.path(QStringLiteral("нет")));
+
+    QCOMPARE(outcome.kind, JournalSession::LoadOutcome::Failed);
+    QVERIFY(outcome.failure.contains(platform.path(QStringLiteral("нет"))));
+    QCOMPARE(session.path(), path);
+    QCOMPARE(session.fileName(), QStringLiteral("журнал.doc"));
+    QCOMPARE(session.journal().lines(), lines);
+    QCOMPARE(session.journal().bytesToSave(), marked);
+    QVERIFY(session.hasUnsavedMarks());
+    QCOMPARE(records(platform).size(), 1);
+    QCOMPARE(platform.watch.path, path);
+    QCOMPARE(pathChanges.size(), 0);
+}
+
+void TestJournalSession::relativePathMadeFull() {
+    TestPlatform platform;
+    QVERIFY(writeLines(platform.path(QStringLiteral("журнал.doc")), exampleResult()));
+    JournalSession session(platform.platform());
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(platform.dir.path()));
+    const JournalSession::LoadOutcome outcome = session.load(QStringLiteral("журнал.doc"));
+    const bool open = session.isOpen(QStringLiteral("./журнал.doc"));
+    QVERIFY(QDir::setCurrent(cwd));
+
+    QCOMPARE(outcome.kind, JournalSession::LoadOutcome::Loaded);
+    QVERIFY(open);
+    QCOMPARE(session.path(), QDir::toNativeSeparators(platform.path(QStringLiteral("журнал.doc"))));
+    QCOMPARE(platform.watch.path, session.path());
+    QVERIFY(session.isOpen(session.path()));
+    QVERIFY(!session.isOpen(QStringLiteral("журнал.doc")));
+}
+
+// The watch tells of an outside change: without marks the journal follows the file, with marks
+// it waits for the save to merge them.
+void TestJournalSession::outsideChangeFollowedOnlyWithoutMarks() {
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    JournalSession session(platform.platform());
+    QCOMPARE(session.load(path).kind, JournalSession::LoadOutcome::Loaded);
+    QVERIFY(writeLines(path, exampleJournal({{Peanuts, {"2", "04.03.2012"}}})));
+    platform.watch.fileChanged();
+    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Peanuts)).count, 2u);
+
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
+    QVERIFY(writeLines(path, exampleJournal({{Peanuts, {"3", "04.03.2012"}}})));
+    platform.watch.fileChanged();
+    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Peanuts)).count, 2u);
+    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Fish)).count, 1u);
+}
+
+// "Merged" only when marks of this session went into a file changed outside; a journal loaded
+// after marks were declined has none, whatever its save button shows.
+void TestJournalSession::saveTellsWhetherMarksWereMerged() {
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.doc"));
+    const QString other = platform.path(QStringLiteral("другой.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    QVERIFY(writeLines(other, exampleResult()));
+    JournalSession session(platform.platform());
+    QCOMPARE(session.load(path).kind, JournalSession::LoadOutcome::Loaded);
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
+    QVERIFY(writeLines(path, exampleJournal({{Peanuts, {"2", "04.03.2012"}}})));
+    QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Merged);
+    QVERIFY(records(platform).isEmpty());
+
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Peanuts)), Journal::MarkOutcome::Marked);
+    QCOMPARE(session.load(other).kind, JournalSession::LoadOutcome::Loaded);
+    QVERIFY(records(platform).isEmpty());
+    QCOMPARE(session.journal().saveState(), Journal::SaveState::Modified);
+    QVERIFY(!session.hasUnsavedMarks());
+    QVERIFY(writeLines(other, exampleJournal({{Peanuts, {"5", "04.03.2012"}}})));
+    QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Saved);
+    QCOMPARE(readBytes(other), fileBytes(exampleJournal({{Peanuts, {"5", "04.03.2012"}}})));
+}
+
+QTEST_MAIN(TestJournalSession)
+#include "tst_journalsession.moc"
