@@ -4,6 +4,7 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
+#include "accessibility/outcomes.h"
 #include "journal/explanations.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
@@ -291,6 +292,7 @@ bool DietPage::loadJournal(const QString& path) {
     if (hasUnsavedMarks())
         m_platform.recovery.remove(previousPath);
     const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
+    m_announcer->announce(Outcomes::loaded(m_journal, outcome, fileNamePart(path)));
     watchJournal();
     // The message stands over the emptied page: nothing of the unreadable file is shown.
     if (outcome == Journal::LoadOutcome::Unreadable)
@@ -361,10 +363,11 @@ void DietPage::markSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
+    const QList<Outcomes::VitaminStatus> before = Outcomes::vitaminStatuses(m_journal);
     switch (m_journal.markEaten(*row, m_platform.clock.today())) {
     case Journal::MarkOutcome::Marked:
         keepUnsavedMarks();
-        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
+        m_announcer->announce(Outcomes::intake(m_journal, *row, before));
         break;
     case Journal::MarkOutcome::AlreadyMarkedToday:
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
@@ -379,11 +382,12 @@ void DietPage::unmarkSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
+    const QList<Outcomes::VitaminStatus> before = Outcomes::vitaminStatuses(m_journal);
     if (m_journal.takeBack(*row))
         keepUnsavedMarks();
     // Also when there was no mark to take: the count read out says so.
     if (*row < m_journal.foods().size())
-        m_announcer->announce(Texts::intakeAnnouncement(m_journal.foods().at(*row)));
+        m_announcer->announce(Outcomes::intake(m_journal, *row, before));
     m_foodList->clearSelection();
 }
 

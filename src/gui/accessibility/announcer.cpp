@@ -5,6 +5,7 @@
 #include "accessibility/accessibility.h"
 
 #include <QAccessible>
+#include <QEvent>
 
 StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("status"));
@@ -15,9 +16,18 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     Accessibility::setRole(this, QAccessible::Notification);
     // Nothing to tell until the first announcement.
     hide();
+    parent->installEventFilter(this);
+}
+
+bool StatusAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !isHidden())
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatusAnnouncer::announce(const QString& text) {
+    if (text.isEmpty())
+        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     setAccessibleName(text);
     show();

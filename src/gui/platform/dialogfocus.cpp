@@ -8,8 +8,9 @@
 
 namespace {
 
-// How long the window manager gets to let the dialog go before the window asks once more.
-constexpr int SettleMs = 250;
+// How long the window manager gets to let the dialog go before the window asks once more, and
+// once again should a grab still have been held then.
+constexpr int SettleMs[] = {250, 750};
 
 bool mayActivate(const QWidget* window) {
     return window->isVisible() && !window->isMinimized() && !QApplication::activeModalWidget();
@@ -36,9 +37,12 @@ DialogFocusReturn::~DialogFocusReturn() {
         m_focus->setFocus(Qt::OtherFocusReason);
     QWidget* window = m_window;
     requestActivation(window);
-    // Some window managers hand the focus on only once they have let the dialog go.
-    QTimer::singleShot(SettleMs, window, [window] {
-        if (!QApplication::activeWindow() && mayActivate(window))
-            requestActivation(window);
-    });
+    // Some window managers hand the focus on only once they have let the dialog go. Qt's own
+    // idea of the active window is no proof: it may keep the window it had while the window
+    // system gave the focus to nobody.
+    for (const int ms : SettleMs)
+        QTimer::singleShot(ms, window, [window] {
+            if (mayActivate(window) && QGuiApplication::focusWindow() != window->windowHandle())
+                requestActivation(window);
+        });
 }
