@@ -111,7 +111,7 @@ void keepFocusIn(QWidget* page) {
     if (focus && page->isAncestorOf(focus) && focus->isVisible())
         return;
     if (QWidget* first = firstControlOf(page))
-        first->setFocus(Qt::OtherFocusReason);
+        first->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace
@@ -122,8 +122,9 @@ void MainWindow::showPage(QWidget* page) {
     if (m_pages->currentWidget() == page)
         return;
     m_pages->setCurrentWidget(page);
+    // As Tab would enter it: a list names its current row.
     if (QWidget* first = firstControlOf(page))
-        first->setFocus(Qt::OtherFocusReason);
+        first->setFocus(Qt::TabFocusReason);
     // A menu opened by keys gives the focus back, once its command is done, to the control it
     // took it from, which may be one of the page now hidden.
     QTimer::singleShot(0, page, [page] {

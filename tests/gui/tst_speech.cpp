@@ -237,8 +237,8 @@ void TestSpeech::aMarkAddsTheVitaminsItChanged() {
     QFETCH(QString, food);
     QFETCH(bool, takeBack);
     QFETCH(QString, announced);
-    QVERIFY(loadJournal(
-        exampleJournal({{QStringLiteral("молочные продукты"), {QStringLiteral("1"), "04.03.2012"}}})));
+    QVERIFY(loadJournal(exampleJournal(
+        {{QStringLiteral("молочные продукты"), {QStringLiteral("1"), "04.03.2012"}}})));
     StatusAnnouncer* status = announcerOf(m_w->dietPage);
     if (takeBack)
         m_w->mark(food);
@@ -275,8 +275,7 @@ void TestSpeech::statusChangesTable_data() {
     QTest::newRow("both, in the list's order")
         << Statuses{{b12, needed}, {e, needed}} << Statuses{{e, progress}, {b12, progress}}
         << QStringList{e + QStringLiteral(": в процессе"), b12 + QStringLiteral(": в процессе")};
-    QTest::newRow("a vitamin new") << Statuses{{e, needed}}
-                                   << Statuses{{e, needed}, {b12, needed}}
+    QTest::newRow("a vitamin new") << Statuses{{e, needed}} << Statuses{{e, needed}, {b12, needed}}
                                    << QStringList{b12 + QStringLiteral(": требуется")};
 }
 
@@ -328,11 +327,16 @@ void TestSpeech::enteringAListByTabNamesItsRow_data() {
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("row");
-    QTest::newRow("symptoms") << "cb" << "b1" << true << -1 << 0;
-    QTest::newRow("symptoms, one selected") << "cb" << "b1" << true << 3 << 3;
-    QTest::newRow("foods") << "LV" << "b4" << true << -1 << 0;
-    QTest::newRow("foods, one selected") << "LV" << "b4" << true << 2 << 2;
-    QTest::newRow("vitamins") << "LV1" << "b6" << false << -1 << 0;
+    QTest::newRow("symptoms") << "cb"
+                              << "b1" << true << -1 << 0;
+    QTest::newRow("symptoms, one selected") << "cb"
+                                            << "b1" << true << 3 << 3;
+    QTest::newRow("foods") << "LV"
+                           << "b4" << true << -1 << 0;
+    QTest::newRow("foods, one selected") << "LV"
+                                         << "b4" << true << 2 << 2;
+    QTest::newRow("vitamins") << "LV1"
+                              << "b6" << false << -1 << 0;
 }
 
 void TestSpeech::enteringAListByTabNamesItsRow() {

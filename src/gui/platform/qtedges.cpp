@@ -6,20 +6,14 @@
 #include "platform/dialogfocus.h"
 #include "texts.h"
 
-#include <QAbstractItemView>
-#include <QCompleter>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -38,56 +32,6 @@ QString reasonOf(const QFileDevice& file, const QString& fallback) {
 int runModal(QDialog& dialog) {
     const DialogFocusReturn focusReturn;
     return dialog.exec();
-}
-
-// Enter on a name the completion popup offers. Qt 6.4 hides the popup and accepts the dialog in
-// one go, while the popup's keyboard grab is still held on X11: the window manager then cannot
-// give the focus back to the main window (openbox reports NotifyWhileGrabbed, the X focus falls
-// to the root window) and Qt ignores the FocusIn that follows (detail NotifyPointer), so the
-// window stays inactive and a screen reader hears no more keys. Here the popup closes and the
-// name is completed first; the Enter reaches the name field only in a later round of events,
-// once the grab is gone.
-class CompletionFirst : public QObject {
-public:
-    CompletionFirst(QLineEdit* nameField, QCompleter* completer)
-        : QObject(nameField), m_nameField(nameField), m_completer(completer) {
-        completer->popup()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || watched != m_completer->popup())
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
-            !m_completer->popup()->isVisible())
-            return false;
-        const QModelIndex chosen = m_completer->popup()->currentIndex();
-        m_completer->popup()->hide();
-        if (chosen.isValid())
-            m_nameField->setText(m_completer->pathFromIndex(chosen));
-        const QPointer<QLineEdit> nameField = m_nameField;
-        const int pressed = key->key();
-        QTimer::singleShot(0, m_nameField, [nameField, pressed] {
-            if (!nameField || !nameField->isVisible())
-                return;
-            QKeyEvent press(QEvent::KeyPress, pressed, Qt::NoModifier);
-            QCoreApplication::sendEvent(nameField, &press);
-        });
-        return true;
-    }
-
-private:
-    QLineEdit* m_nameField;
-    QCompleter* m_completer;
-};
-
-void completeBeforeAccepting(QFileDialog* dialog) {
-    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
-        QCompleter* completer = field->completer();
-        if (completer && completer->popup() && !field->findChild<CompletionFirst*>())
-            new CompletionFirst(field, completer);
-    }
 }
 
 void runBox(QMessageBox::Icon icon, const QString& text) {
@@ -219,7 +163,6 @@ void QtFileDialogs::useFolderOf(const QString& path) {
 }
 
 std::optional<QString> QtFileDialogs::run(QFileDialog* dialog) {
-    completeBeforeAccepting(dialog);
     if (runModal(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
     // Qt's dialogs give forward slashes; the path is shown and remembered as the user knows it.
