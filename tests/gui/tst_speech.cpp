@@ -31,6 +31,26 @@ struct ToldFocus {
     int child;
 };
 
+// The times a widget was hidden while its parent showed: the announcer shows itself anew that way.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget* watched) : m_watched(watched) {
+        watched->installEventFilter(this);
+    }
+    int hiddenInSight = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_watched && event->type() == QEvent::Hide &&
+            m_watched->parentWidget()->isVisible())
+            ++hiddenInSight;
+        return false;
+    }
+
+private:
+    QWidget* m_watched;
+};
+
 } // namespace
 
 class TestSpeech : public QObject {
@@ -309,16 +329,24 @@ void TestSpeech::noAnnouncementComesBackWithItsPage() {
 }
 
 // A journal loaded before its page shows (from the menu or the command line) is said as the
-// page appears, and only then.
+// page appears: Qt tells of the page shown, not of the element within it, so it shows itself anew.
 void TestSpeech::anAnnouncementMadeOffPageIsSaidWhenItShows() {
+    QVERIFY(m_w->showActive());
+    StatusAnnouncer* status = announcerOf(m_w->dietPage);
+    const HideCounter counter(status);
     const QString path = m_w->platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
     m_w->window.openJournalFile(path);
-    QVERIFY(m_w->showActive());
-    StatusAnnouncer* status = announcerOf(m_w->dietPage);
+    QVERIFY(m_w->dietPage->isVisible());
+    QTRY_COMPARE(counter.hiddenInSight, 1);
     QVERIFY(status->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
              QStringLiteral("журнал.doc, 1й день"));
+
+    // Shown where it is in sight, it is not shown once more.
+    m_w->click(m_w->sortButton);
+    QTest::qWait(20);
+    QCOMPARE(counter.hiddenInSight, 2);
 }
 
 void TestSpeech::enteringAListByTabNamesItsRow_data() {

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QTimer>
 
 StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("status"));
@@ -20,8 +21,21 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
 }
 
 bool StatusAnnouncer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide && !isHidden())
+    if (watched != parentWidget())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Hide && !isHidden())
         hide();
+    // Qt tells of a widget shown, not of the children that show with it: the text waiting for
+    // its page is shown anew once the page is there.
+    if (event->type() == QEvent::Show && m_waitingForPage) {
+        m_waitingForPage = !isVisible();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) {
+                hide();
+                show();
+            }
+        });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -41,5 +55,6 @@ void StatusAnnouncer::announce(const QString& text) {
     setAccessibleName(text);
     show();
 #endif
+    m_waitingForPage = !isVisible();
     emit announced(text);
 }
