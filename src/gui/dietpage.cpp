@@ -4,6 +4,7 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
+#include "accessibility/outcomes.h"
 #include "journal/explanations.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
@@ -275,6 +276,8 @@ bool DietPage::showLoadOutcome(const JournalSession::LoadOutcome& outcome) {
         m_platform.messages.inform(Texts::LoadFailedMessage);
         break;
     case JournalSession::LoadOutcome::Loaded:
+        m_announcer->announce(
+            Outcomes::loaded(journal(), Journal::LoadOutcome::Loaded, m_session.fileName()));
         offerLeftMarks();
         break;
     case JournalSession::LoadOutcome::NothingRemembered:
@@ -326,9 +329,10 @@ void DietPage::markSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
+    const QList<Outcomes::VitaminStatus> before = Outcomes::vitaminStatuses(journal());
     switch (m_session.markEaten(*row)) {
     case Journal::MarkOutcome::Marked:
-        m_announcer->announce(Texts::intakeAnnouncement(journal().foods().at(*row)));
+        m_announcer->announce(Outcomes::intake(journal(), *row, before));
         break;
     case Journal::MarkOutcome::AlreadyMarkedToday:
         m_platform.messages.inform(Texts::AlreadyMarkedMessage);
@@ -343,10 +347,11 @@ void DietPage::unmarkSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
         return;
+    const QList<Outcomes::VitaminStatus> before = Outcomes::vitaminStatuses(journal());
     m_session.takeBack(*row);
     // Also when there was no mark to take: the count read out says so.
     if (*row < journal().foods().size())
-        m_announcer->announce(Texts::intakeAnnouncement(journal().foods().at(*row)));
+        m_announcer->announce(Outcomes::intake(journal(), *row, before));
     m_foodList->clearSelection();
 }
 

@@ -44,6 +44,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     // the covered page's buttons.
     m_pages = new QStackedWidget(client);
     m_pages->setObjectName(QStringLiteral("pages"));
+    // Only a holder of the pages: each page says what it is, the holder says nothing.
+    Accessibility::setRole(m_pages, QAccessible::Grouping);
     m_pages->setGeometry(8, 8, 506, 465);
     m_questionnairePage = new QuestionnairePage(m_platform, m_pages);
     m_dietPage = new DietPage(m_platform, m_pages);
@@ -53,8 +55,7 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
         // The page not shown yet lies where it will be shown.
         page->setGeometry(m_pages->rect());
     }
-    connect(m_dietPage, &DietPage::showRequested, this,
-            [this] { m_pages->setCurrentWidget(m_dietPage); });
+    connect(m_dietPage, &DietPage::showRequested, this, [this] { showPage(m_dietPage); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window opens where its users have always found it, unless that is off a smaller or
     // scaled screen (see showEvent); it keeps no place between runs.
@@ -90,7 +91,46 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::showQuestionnairePage() {
-    m_pages->setCurrentWidget(m_questionnairePage);
+    showPage(m_questionnairePage);
+}
+
+namespace {
+
+// The page's first control that Tab reaches as it stands.
+QWidget* firstControlOf(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+// Unless the focus is in the page and showing, it goes to the page's first control.
+void keepFocusIn(QWidget* page) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && page->isAncestorOf(focus) && focus->isVisible())
+        return;
+    if (QWidget* first = firstControlOf(page))
+        first->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace
+
+// A page shown anew starts at its first control: the control that had the focus went out of
+// sight with its page, and Qt would hand the focus on to whatever follows it.
+void MainWindow::showPage(QWidget* page) {
+    if (m_pages->currentWidget() == page)
+        return;
+    m_pages->setCurrentWidget(page);
+    // As Tab would enter it: a list names its current row.
+    if (QWidget* first = firstControlOf(page))
+        first->setFocus(Qt::TabFocusReason);
+    // A menu opened by keys gives the focus back, once its command is done, to the control it
+    // took it from, which may be one of the page now hidden.
+    QTimer::singleShot(0, page, [page] {
+        if (!page->isHidden())
+            keepFocusIn(page);
+    });
 }
 
 void MainWindow::showDietPage() {

@@ -55,6 +55,7 @@ protected:
 
 private:
     void buildMenu();
+    void showPage(QWidget* page);
     void comeToFront();
     void openWaitingFiles();
 

@@ -3,6 +3,7 @@
 #include "questionnairepage.h"
 
 #include "accessibility/accessibility.h"
+#include "accessibility/announcer.h"
 #include "knowledge/symptoms.h"
 #include "look.h"
 #include "report/report.h"
@@ -12,6 +13,7 @@
 #include "texts.h"
 #include "widgets/symptomlist.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,10 +114,12 @@ void QuestionnairePage::buildControls() {
     setTabOrder(m_reviewButton, m_confirmButton);
     setTabOrder(m_confirmButton, m_saveButton);
     setTabOrder(m_saveButton, m_startButton);
+    m_announcer = new StatusAnnouncer(this);
 }
 
 void QuestionnairePage::startQuestionnaire() {
     m_questionnaire.start();
+    m_announcer->announce(Texts::TestStartedAnnouncement);
 }
 
 void QuestionnairePage::reviewTickedSymptoms() {
@@ -185,6 +189,9 @@ void QuestionnairePage::showResult() {
     m_confirmButton->setEnabled(false);
     m_saveButton->setEnabled(true);
     m_saveButton->setFocus();
+    // The boxes take no focus by Tab: the whole result is said at once.
+    m_announcer->announce(Texts::testResultAnnouncement(m_questionnaire.result().vitamins,
+                                                        m_questionnaire.result().foods));
 }
 
 void QuestionnairePage::reportNothingDetected() {
@@ -195,7 +202,11 @@ void QuestionnairePage::showSymptomNote() {
     const int index = m_symptomList->selectedIndex();
     if (index < 0)
         return;
-    setLines(m_noteAndSources, Knowledge::referenceNotes(index));
+    const QStringList note = Knowledge::referenceNotes(index);
+    setLines(m_noteAndSources, note);
+    // The note appears below the list, where Tab does not go.
+    if (!note.isEmpty())
+        m_announcer->announce(Texts::symptomNoteAnnouncement(note));
 }
 
 void QuestionnairePage::saveTestResult() {
@@ -210,6 +221,7 @@ void QuestionnairePage::saveTestResult() {
     }
     // The test is done: the next step is a new one.
     m_startButton->setFocus();
+    m_announcer->announce(Texts::testSavedAnnouncement(QFileInfo(*path).fileName()));
 }
 
 bool QuestionnairePage::canReport() const {

@@ -10,6 +10,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class StatusAnnouncer;
 class SymptomList;
 
 class QuestionnairePage : public QFrame {
@@ -51,4 +52,5 @@ private:
     QPushButton* m_confirmButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_startButton = nullptr;
+    StatusAnnouncer* m_announcer = nullptr;
 };

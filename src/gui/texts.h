@@ -193,4 +193,35 @@ inline QString foodDescription(bool highlighted, const QString& explanation) {
                                  : HighlightedSourceDescription + u'\n' + explanation;
 }
 
+// What the test page tells a screen reader once a command is done.
+inline const QString TestStartedAnnouncement =
+    QStringLiteral("Начат новый тест: отметьте симптомы в списке");
+inline QString testSavedAnnouncement(const QString& fileName) {
+    return QStringLiteral("Результат сохранён: %1").arg(fileName);
+}
+// The result as one sentence: the vitamins after their heading, then the foods.
+inline QString testResultAnnouncement(const QStringList& vitamins, const QStringList& foods) {
+    return QStringLiteral("%1 %2. Продукты: %3.")
+        .arg(ResultsFile::VitaminHeading, vitamins.join(QStringLiteral(", ")),
+             foods.join(QStringLiteral(", ")));
+}
+inline QString symptomNoteAnnouncement(const QStringList& lines) {
+    return QStringLiteral("%1: %2").arg(ReferenceCaption, lines.join(u' '));
+}
+// A journal loaded: its file name and the day of the diet.
+inline QString loadedAnnouncement(const QString& fileName, const QString& dayLabel) {
+    if (dayLabel.isEmpty())
+        return fileName;
+    return QStringLiteral("%1, %2").arg(fileName, dayLabel);
+}
+// A vitamin whose status a mark changed, added to what the mark announces.
+inline QString vitaminStatusAnnouncement(const QString& vitamin, const QString& status) {
+    return QStringLiteral("%1: %2").arg(vitamin, status);
+}
+inline QString withStatusChanges(const QString& outcome, const QStringList& changes) {
+    if (changes.isEmpty())
+        return outcome;
+    return QStringLiteral("%1. %2").arg(outcome, changes.join(QStringLiteral(". ")));
+}
+
 } // namespace Texts

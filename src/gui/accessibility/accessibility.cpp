@@ -3,11 +3,16 @@
 #include "accessibility/accessibility.h"
 
 #include "accessibility/linkaccessible.h"
+#include "accessibility/menubaraccessible.h"
 #include "accessibility/symptomaccessible.h"
 #include "widgets/linklabel.h"
 #include "widgets/symptomlist.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,6 +34,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
         return new SymptomListAccessible(static_cast<SymptomList*>(widget));
     if (className == QLatin1String("LinkLabel"))
         return new LinkAccessible(static_cast<LinkLabel*>(widget));
+    if (className == QLatin1String("QMenuBar"))
+        return new MenuBarAccessible(static_cast<QMenuBar*>(widget));
     const QVariant role = widget->property(RoleProperty);
     if (role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
@@ -54,6 +61,30 @@ void setRole(QWidget* widget, QAccessible::Role role) {
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     if (made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason, int selectedRow) {
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return;
+    const QAbstractItemModel* model = view->model();
+    if (!model || model->rowCount(view->rootIndex()) == 0)
+        return;
+    const int row = selectedRow >= 0 ? selectedRow : 0;
+    view->selectionModel()->setCurrentIndex(model->index(row, 0, view->rootIndex()),
+                                            QItemSelectionModel::NoUpdate);
+    // Qt tells of the list's own focus once the focus-in handlers are done: the row comes after.
+    const QPointer<QAbstractItemView> entered(view);
+    QTimer::singleShot(0, view, [entered] {
+        if (!entered || !entered->hasFocus())
+            return;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(entered.data());
+        QAccessibleInterface* current = list ? list->focusChild() : nullptr;
+        if (!current)
+            return;
+        QAccessibleEvent event(entered.data(), QAccessible::Focus);
+        event.setChild(list->indexOfChild(current));
+        sendEvent(&event);
+    });
 }
 
 void sendEvent(QAccessibleEvent* event) {

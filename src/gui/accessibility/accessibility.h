@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace Accessibility {
@@ -18,6 +19,11 @@ void install();
 // The role assistive technology gets for a plain widget, in place of the one its class implies
 // (a page is a pane, not a frame).
 void setRole(QWidget* widget, QAccessible::Role role);
+
+// A list entered by Tab or Shift+Tab: its current row becomes the selected one (the first while
+// none is), and assistive technology hears that row named after the list. Qt makes the first row
+// current unannounced, so the first Down would go on to the second. Call from focusInEvent.
+void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason, int selectedRow);
 
 // Tells assistive technology about a change, and the observer below.
 void sendEvent(QAccessibleEvent* event);

@@ -5,6 +5,8 @@
 #include "accessibility/accessibility.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QTimer>
 
 StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("status"));
@@ -15,9 +17,31 @@ StatusAnnouncer::StatusAnnouncer(QWidget* parent) : QWidget(parent) {
     Accessibility::setRole(this, QAccessible::Notification);
     // Nothing to tell until the first announcement.
     hide();
+    parent->installEventFilter(this);
+}
+
+bool StatusAnnouncer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != parentWidget())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::Hide && !isHidden())
+        hide();
+    // Qt tells of a widget shown, not of the children that show with it: the text waiting for
+    // its page is shown anew once the page is there.
+    if (event->type() == QEvent::Show && m_waitingForPage) {
+        m_waitingForPage = !isVisible();
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) {
+                hide();
+                show();
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatusAnnouncer::announce(const QString& text) {
+    if (text.isEmpty())
+        return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     setAccessibleName(text);
     show();
@@ -31,5 +55,6 @@ void StatusAnnouncer::announce(const QString& text) {
     setAccessibleName(text);
     show();
 #endif
+    m_waitingForPage = !isVisible();
     emit announced(text);
 }

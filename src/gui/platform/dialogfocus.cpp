@@ -8,8 +8,9 @@
 
 namespace {
 
-// How long the window manager gets to let the dialog go before the window asks once more.
-constexpr int SettleMs = 250;
+// How long the window manager gets to let the dialog go before the window asks once more, and
+// once again should a grab still have been held then.
+constexpr int SettleMs[] = {250, 750};
 
 bool mayActivate(const QWidget* window) {
     return window->isVisible() && !window->isMinimized() && !QApplication::activeModalWidget();
@@ -23,12 +24,45 @@ void requestActivation(QWidget* window) {
         handle->requestActivate();
 }
 
+// Qt has two ideas of the active window, which Qt 6.4 can leave at odds once a dialog closes on
+// X11: the window system focuses the window and Qt takes it as its focus window, but the widgets'
+// active window stays none, as Qt's activation came while the dialog still blocked the window (a
+// completion popup's keyboard grab holds the dialog up a moment longer). The window then takes
+// keys, yet screen readers were last told that it was deactivated and say nothing of them. So the
+// widgets are told too; elsewhere the window system is asked again.
+void reactivate(QWidget* window) {
+    if (QGuiApplication::focusWindow() != window->windowHandle()) {
+        requestActivation(window);
+        return;
+    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QApplication::setActiveWindow(window);
+#endif
+}
+
+// Enter in a file dialog's name field while its completion popup shows: Qt 6.4 accepts and closes
+// the dialog but leaves the popup open in its popup stack, unseen and holding the keyboard grab.
+// Openbox then cannot focus the window (it reports NotifyWhileGrabbed), the X focus falls to the
+// root window, Qt ignores the FocusIn that follows (detail NotifyPointer), and every key goes to
+// the popup: for a screen reader the window is dead. A popup whose owner's window is gone closes.
+void closeLeftoverPopups() {
+    QWidget* last = nullptr;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        const QWidget* owner = popup->parentWidget();
+        if (popup == last || (owner && owner->window()->isVisible()))
+            return;
+        last = popup;
+        popup->close();
+    }
+}
+
 } // namespace
 
 DialogFocusReturn::DialogFocusReturn()
     : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget()) {}
 
 DialogFocusReturn::~DialogFocusReturn() {
+    closeLeftoverPopups();
     // What the dialog's answer did may have closed the window or hidden the control.
     if (!m_window || !mayActivate(m_window))
         return;
@@ -37,8 +71,9 @@ DialogFocusReturn::~DialogFocusReturn() {
     QWidget* window = m_window;
     requestActivation(window);
     // Some window managers hand the focus on only once they have let the dialog go.
-    QTimer::singleShot(SettleMs, window, [window] {
-        if (!QApplication::activeWindow() && mayActivate(window))
-            requestActivation(window);
-    });
+    for (const int ms : SettleMs)
+        QTimer::singleShot(ms, window, [window] {
+            if (mayActivate(window) && QApplication::activeWindow() != window)
+                reactivate(window);
+        });
 }

@@ -2,6 +2,9 @@
 // A report-style list whose rows carry a caption, text cells and a background colour.
 #include "widgets/reportlist.h"
 
+#include "accessibility/accessibility.h"
+
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -148,4 +151,9 @@ bool ReportList::viewportEvent(QEvent* event) {
     else
         QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
     return true;
+}
+
+void ReportList::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    Accessibility::enterAtCurrentRow(this, event->reason(), selectedPosition().value_or(-1));
 }

@@ -48,6 +48,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     std::function<QString(int)> m_toolTipSource;

@@ -2,8 +2,10 @@
 // The symptom check list: items with a ticked and an enabled flag of their own.
 #include "widgets/symptomlist.h"
 
+#include "accessibility/accessibility.h"
 #include "accessibility/symptomaccessible.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -105,4 +107,9 @@ void SymptomList::keyPressEvent(QKeyEvent* event) {
     default:
         QListWidget::keyPressEvent(event);
     }
+}
+
+void SymptomList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    Accessibility::enterAtCurrentRow(this, event->reason(), selectedIndex());
 }
