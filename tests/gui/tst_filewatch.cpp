@@ -2,6 +2,7 @@
 // The open journal watched on disk: written in place, replaced by a rename, removed and back.
 #include "platform/filewatch.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -61,8 +62,11 @@ void TestFileWatch::seesEveryKindOfChange() {
 
 void TestFileWatch::stopsWhenToldTo() {
     QTemporaryDir dir;
+    // In folders of their own: on Windows a write in place also changes the folder, which stays
+    // watched for the replacements of its journal.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("другая")));
     const QString first = dir.filePath(QStringLiteral("первый.doc"));
-    const QString second = dir.filePath(QStringLiteral("второй.doc"));
+    const QString second = dir.filePath(QStringLiteral("другая/второй.doc"));
     QVERIFY(writeInPlace(first, "1"));
     QVERIFY(writeInPlace(second, "1"));
     DiskFileWatch watch;

@@ -25,9 +25,10 @@ QString JournalSession::fileName() const {
 }
 
 QString JournalSession::absolutePath(const QString& path) {
-    if (path.isEmpty())
+    // A full path stays as it came (the dialogs, the drop and the command line give the system's
+    // own form); one relative to the current folder is made full, with backslashes on Windows.
+    if (path.isEmpty() || QFileInfo(path).isAbsolute())
         return path;
-    // As the user knows the path: with backslashes on Windows.
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
