@@ -264,7 +264,9 @@ void TestOpenFile::fileNameOfAnyPath() {
 // finds it again, and its unsaved marks with it.
 void TestOpenFile::relativePathMadeFull() {
     QVERIFY(QDir(platform.dir.path()).mkdir(QStringLiteral("s1")));
-    const QString path = platform.path(QStringLiteral("s1/") + JournalName);
+    // Made full in the system's own form, as the command line gives a full path.
+    const QString path =
+        QDir::toNativeSeparators(platform.path(QStringLiteral("s1/") + JournalName));
     QVERIFY(writeLines(path, exampleResult()));
     const QString cwd = QDir::currentPath();
     {
