@@ -351,9 +351,15 @@ QList<FoodEntry> foodsIn(const QByteArray& bytes) {
 // Copies are only taken in while no marks wait here: a merged copy is saved at once, and the
 // user's own marks are saved when the user says so.
 void JournalSession::takeInConflictCopies() {
+    // The message about a copy taken in may run an event loop, in which the watch reports the
+    // save that took it in.
+    if (m_takingInCopies)
+        return;
     m_foreignCopies.clear();
     if (m_path.isEmpty() || m_journal.lines().isEmpty() || hasUnsavedMarks())
         return;
+    m_takingInCopies = true;
+    QList<QDateTime> takenBack;
     const QFileInfo journalFile(m_path);
     const QDir folder = journalFile.absoluteDir();
     std::optional<QList<OwnSaveStore::Save>> saves;
@@ -372,38 +378,47 @@ void JournalSession::takeInConflictCopies() {
             saves = ownSaves().saves(m_path);
         const auto own = std::find_if(saves->cbegin(), saves->cend(),
                                       [&](const auto& save) { return save.saved == *read.bytes; });
-        if (own == saves->cend())
+        if (own == saves->cend()) {
             m_foreignCopies.append({copyPath, conflict->date});
-        else if (!takeInOwnCopy(*own, copyPath))
-            return;
+            continue;
+        }
+        const std::optional<bool> merged = takeInOwnCopy(*own, copyPath);
+        if (!merged)
+            break;
+        if (*merged)
+            takenBack.append(own->madeAt);
     }
-    forgetHeldSaves();
+    if (!hasUnsavedMarks())
+        forgetHeldSaves();
+    m_takingInCopies = false;
+    for (const QDateTime& savedAt : std::as_const(takenBack))
+        emit ownCopyMerged(savedAt);
 }
 
 // The save's marks are added as the save on disk would have had them: its own day decides what a
-// second mark of one day is.
-bool JournalSession::takeInOwnCopy(const OwnSaveStore::Save& save, const QString& copyPath) {
+// second mark of one day is. True when marks were added, false when there was nothing to add,
+// nullopt when the save failed and the marks wait here.
+std::optional<bool> JournalSession::takeInOwnCopy(const OwnSaveStore::Save& save,
+                                                  const QString& copyPath) {
     // The journal here is that very save: the sync program has not yet put the other one in its
     // place.
     if (m_journal.diskBytes() == save.saved)
-        return true;
+        return false;
     const bool held = JournalRules::holdsSave(foodsIn(save.base), foodsIn(save.saved),
                                               foodsIn(m_journal.diskBytes()));
     if (!held) {
         if (m_journal.restoreMarks(save.base, save.saved, save.madeAt.date()) !=
             Journal::MergeOutcome::Merged)
-            return true;
+            return false;
         keepUnsavedMarks();
         if (writeJournal().kind == SaveOutcome::Failed)
-            return false;
+            return std::nullopt;
     }
     QList<OwnSaveStore::Save> saves = ownSaves().saves(m_path);
     saves.removeIf([&](const OwnSaveStore::Save& kept) { return kept.saved == save.saved; });
     ownSaves().replace(m_path, saves);
     QFile::remove(copyPath);
-    if (!held)
-        emit ownCopyMerged(save.madeAt);
-    return true;
+    return !held;
 }
 
 // A save the journal on disk holds, made by this computer or built on by another, can no longer

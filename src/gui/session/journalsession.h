@@ -131,7 +131,7 @@ private:
     SaveOutcome writeJournal();
     SaveOutcome damaged();
     void takeInConflictCopies();
-    bool takeInOwnCopy(const OwnSaveStore::Save& save, const QString& copyPath);
+    std::optional<bool> takeInOwnCopy(const OwnSaveStore::Save& save, const QString& copyPath);
     void forgetHeldSaves();
     DailyCopyStore& dailyCopies();
     OwnSaveStore& ownSaves();
@@ -148,4 +148,5 @@ private:
     QList<ForeignCopy> m_foreignCopies;
     // The open journal is a daily copy standing in for a damaged file, which its save replaces.
     bool m_replacesDamaged = false;
+    bool m_takingInCopies = false;
 };
