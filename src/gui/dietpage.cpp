@@ -123,6 +123,9 @@ void DietPage::buildControls() {
 // The page follows the journal: whatever changes it, the page shows it.
 void DietPage::connectJournal() {
     const Journal* shown = &m_session.journal();
+    connect(&m_session, &JournalSession::ownCopyMerged, this, [this](const QDateTime& savedAt) {
+        m_platform.messages.inform(Texts::ownCopyMergedMessage(savedAt));
+    });
     connect(&m_session, &JournalSession::pathChanged, this,
             [this] { m_fileNameLabel->setText(m_session.fileName()); });
     connect(shown, &Journal::loaded, this, &DietPage::showLoadedJournal);
@@ -273,12 +276,16 @@ bool DietPage::showLoadOutcome(const JournalSession::LoadOutcome& outcome) {
         return false;
     case JournalSession::LoadOutcome::NotAJournal:
         // The message stands over the emptied page: nothing of the unreadable file is shown.
-        m_platform.messages.inform(Texts::LoadFailedMessage);
+        if (!m_session.dailyCopyDay())
+            m_platform.messages.inform(Texts::LoadFailedMessage);
+        else
+            offerDailyCopy(Texts::LoadFailedMessage);
         break;
     case JournalSession::LoadOutcome::Loaded:
         m_announcer->announce(
             Outcomes::loaded(journal(), Journal::LoadOutcome::Loaded, m_session.fileName()));
         offerLeftMarks();
+        offerForeignCopies();
         break;
     case JournalSession::LoadOutcome::NothingRemembered:
         break;
@@ -325,6 +332,30 @@ void DietPage::restoreLeftMarks(const QString& key) {
     }
 }
 
+// A copy that another computer's sync program set aside is that computer's to take in; once it
+// has waited long enough, the user may take it in here from what it shows.
+void DietPage::offerForeignCopies() {
+    const QDate today = m_platform.clock.today();
+    for (const JournalSession::ForeignCopy& copy : m_session.foreignCopies()) {
+        if (copy.madeOn.daysTo(today) < JournalSession::ForeignCopyWaitDays)
+            continue;
+        if (m_platform.messages.askYesNoCancel(
+                Texts::foreignCopyQuestion(copy.path, copy.madeOn)) != Messages::Choice::Yes)
+            continue;
+        const JournalSession::SaveOutcome outcome = m_session.mergeForeignCopy(copy.path);
+        if (outcome.kind == JournalSession::SaveOutcome::Failed)
+            m_platform.messages.error(outcome.failure);
+    }
+}
+
+// True when the user chose the copy: it is the open journal now, waiting to be saved.
+bool DietPage::offerDailyCopy(const QString& failure) {
+    const std::optional<QDate> day = m_session.dailyCopyDay();
+    if (!day || !m_platform.messages.askAfterError(Texts::withDailyCopy(failure, *day)))
+        return false;
+    return m_session.openDailyCopy();
+}
+
 void DietPage::markSelectedFood() {
     const std::optional<int> row = m_foodList->selectedPosition();
     if (!row)
@@ -367,6 +398,10 @@ bool DietPage::saveJournal() {
 // A save that cannot be made where the journal is offers another file, which then becomes the
 // open and remembered journal: the marks always have a way onto the disk.
 bool DietPage::finishSave(JournalSession::SaveOutcome outcome) {
+    // A journal damaged by another program: its copy of the last day it was good comes back, and
+    // the marks made here with it, to be saved over the damaged file.
+    if (outcome.dailyCopyDay && offerDailyCopy(outcome.failure))
+        return false;
     while (outcome.kind == JournalSession::SaveOutcome::Failed) {
         if (!outcome.canSaveElsewhere) {
             m_platform.messages.error(outcome.failure);

@@ -73,6 +73,8 @@ private:
     bool finishSave(JournalSession::SaveOutcome outcome);
     void offerLeftMarks();
     void restoreLeftMarks(const QString& key);
+    void offerForeignCopies();
+    bool offerDailyCopy(const QString& failure);
     void showFoods();
     void showVitamins();
     void showLoadedJournal();

@@ -6,6 +6,8 @@
 #include "report/report.h"
 #include "resultsfile/resultsfile.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -222,6 +224,25 @@ inline QString withStatusChanges(const QString& outcome, const QStringList& chan
     if (changes.isEmpty())
         return outcome;
     return QStringLiteral("%1. %2").arg(outcome, changes.join(QStringLiteral(". ")));
+}
+
+// Journals kept on two computers through a sync folder, and the copies of every day.
+inline QString ownCopyMergedMessage(const QDateTime& savedAt) {
+    return QStringLiteral("Синхронизация сохранила ваши отметки от %1 отдельной копией; они "
+                          "добавлены в журнал, копия удалена.")
+        .arg(savedAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
+inline QString foreignCopyQuestion(const QString& path, const QDate& madeOn) {
+    return QStringLiteral("Программа синхронизации оставила копию журнала от %1, сделанную на "
+                          "другом компьютере:\n%2\n\nДобавить её отметки в журнал? Для каждого "
+                          "продукта будет взято большее число приёмов и более поздняя дата, "
+                          "поэтому число приёмов может оказаться меньше настоящего. Копия будет "
+                          "удалена.")
+        .arg(madeOn.toString(QStringLiteral("dd.MM.yyyy")), shownPath(path));
+}
+inline QString withDailyCopy(const QString& failure, const QDate& day) {
+    return failure + QStringLiteral("\n\nОткрыть копию от %1?")
+                         .arg(day.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 } // namespace Texts

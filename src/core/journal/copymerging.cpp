@@ -37,4 +37,40 @@ QList<FoodEntry> mergeCopyAlone(const QList<FoodEntry>& journal, const QList<Foo
     return merged;
 }
 
+namespace {
+
+// Each food with the n-th row of its name, as the merges match rows.
+QHash<QString, QList<const FoodEntry*>> rowsByName(const QList<FoodEntry>& foods) {
+    QHash<QString, QList<const FoodEntry*>> rows;
+    for (const FoodEntry& food : foods)
+        rows[food.name].append(&food);
+    return rows;
+}
+
+const FoodEntry* nthRow(const QHash<QString, QList<const FoodEntry*>>& rows, const QString& name,
+                        int ordinal) {
+    const QList<const FoodEntry*> sameName = rows.value(name);
+    return ordinal < sameName.size() ? sameName.at(ordinal) : nullptr;
+}
+
+} // namespace
+
+bool holdsSave(const QList<FoodEntry>& base, const QList<FoodEntry>& saved,
+               const QList<FoodEntry>& journal) {
+    const auto baseRows = rowsByName(base);
+    const auto journalRows = rowsByName(journal);
+    QHash<QString, int> seen;
+    for (const FoodEntry& food : saved) {
+        const int ordinal = seen[food.name]++;
+        const FoodEntry* before = nthRow(baseRows, food.name, ordinal);
+        if (before && before->count == food.count && before->date == food.date)
+            continue;
+        const FoodEntry* now = nthRow(journalRows, food.name, ordinal);
+        if (!now || now->count < food.count ||
+            ResultsFile::parseDate(now->date) < ResultsFile::parseDate(food.date))
+            return false;
+    }
+    return true;
+}
+
 } // namespace JournalRules

@@ -19,4 +19,10 @@ bool isCopyOfSameTest(const QStringList& journalLines, const QStringList& copyLi
 // the result may fall short of the true count.
 QList<FoodEntry> mergeCopyAlone(const QList<FoodEntry>& journal, const QList<FoodEntry>& copy);
 
+// True when the journal already holds what a save changed from base to saved: every food the save
+// changed has a row in the journal with at least the saved count and a date no older than the
+// saved one. A save the journal holds can no longer come back as a copy with marks of its own.
+bool holdsSave(const QList<FoodEntry>& base, const QList<FoodEntry>& saved,
+               const QList<FoodEntry>& journal);
+
 } // namespace JournalRules

@@ -6,11 +6,15 @@
 
 #include "journal/journal.h"
 #include "journal/unsavedmarks.h"
+#include "platform/dailycopystore.h"
 #include "platform/edges.h"
+#include "platform/ownsavestore.h"
 
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+
+#include <memory>
 
 class JournalSession : public QObject {
     Q_OBJECT
@@ -70,6 +74,8 @@ public:
         enum Kind { Saved, Merged, Failed } kind;
         QString failure;         // the message of Failed
         bool canSaveElsewhere{}; // Failed, and the marks could go to another file
+        // Failed as the file no longer reads as a journal: the day of its newest good copy.
+        std::optional<QDate> dailyCopyDay{};
     };
     // Writes the journal to its file, merging what another program wrote there meanwhile.
     SaveOutcome save();
@@ -84,9 +90,37 @@ public:
     };
     CompareOutcome compareWith(const QString& path);
 
+    // Where the copies of every day and this computer's saves are kept: the user's data folder
+    // unless another is set before the first load.
+    void keepCopiesIn(const QString& folder);
+
+    // The day of the newest copy of the open journal that reads as one, when the journal itself
+    // no longer does.
+    std::optional<QDate> dailyCopyDay();
+    // Opens that copy in place of the damaged journal: its path stays, and the copy waits to be
+    // saved there. Marks made here since the load are added to it where their foods are. False
+    // when there is no copy.
+    bool openDailyCopy();
+
+    // Conflict copies another computer made of the open journal, left for it this long before the
+    // user is asked to take them in here.
+    static constexpr int ForeignCopyWaitDays = 7;
+    struct ForeignCopy {
+        QString path;
+        QDate madeOn; // as the copy's name says
+    };
+    // Conflict copies made by another computer, found when the journal was opened or changed.
+    QList<ForeignCopy> foreignCopies() const { return m_foreignCopies; }
+    // Takes in what such a copy shows, the larger count and the later date of each food, saves
+    // and removes the copy.
+    SaveOutcome mergeForeignCopy(const QString& path);
+
 signals:
     // The open journal's path changed: a load, or a save to another file.
     void pathChanged();
+    // A sync program had set aside this computer's save made at savedAt as a conflict copy; its
+    // marks are now in the journal, saved, and the copy is gone.
+    void ownCopyMerged(const QDateTime& savedAt);
 
 private:
     void setPath(const QString& path);
@@ -94,10 +128,25 @@ private:
     void keepUnsavedMarks();
     void finishSave();
     SaveOutcome failed(const QString& failure) const;
+    SaveOutcome writeJournal();
+    SaveOutcome damaged();
+    void takeInConflictCopies();
+    std::optional<bool> takeInOwnCopy(const OwnSaveStore::Save& save, const QString& copyPath);
+    void forgetHeldSaves();
+    DailyCopyStore& dailyCopies();
+    OwnSaveStore& ownSaves();
 
     Platform m_platform;
     Journal m_journal;
     QString m_path;
     // Records found for the open journal and not yet answered, by key.
     QHash<QString, UnsavedMarks> m_leftMarks;
+    // Made at the first need, so that a start without a journal reads no folder.
+    QString m_copiesFolder;
+    std::unique_ptr<DailyCopyStore> m_dailyCopies;
+    std::unique_ptr<OwnSaveStore> m_ownSaves;
+    QList<ForeignCopy> m_foreignCopies;
+    // The open journal is a daily copy standing in for a damaged file, which its save replaces.
+    bool m_replacesDamaged = false;
+    bool m_takingInCopies = false;
 };

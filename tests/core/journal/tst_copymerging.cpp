@@ -14,6 +14,8 @@ private slots:
     void takesTheLargerCountAndTheLaterDate();
     void takesOnlyCopiesOfTheSameTest_data();
     void takesOnlyCopiesOfTheSameTest();
+    void tellsWhetherTheJournalHoldsASave_data();
+    void tellsWhetherTheJournalHoldsASave();
 };
 
 namespace {
@@ -94,6 +96,39 @@ void TestCopyMerging::takesOnlyCopiesOfTheSameTest() {
     const QStringList journal = exampleJournal(
         {{QStringLiteral("рыба"), {QStringLiteral("1"), QStringLiteral("15.12.2026")}}});
     QCOMPARE(JournalRules::isCopyOfSameTest(journal, copy), same);
+}
+
+void TestCopyMerging::tellsWhetherTheJournalHoldsASave_data() {
+    QTest::addColumn<QList<FoodEntry>>("base");
+    QTest::addColumn<QList<FoodEntry>>("saved");
+    QTest::addColumn<QList<FoodEntry>>("journal");
+    QTest::addColumn<bool>("holds");
+
+    const QList base{food("миндаль", 1, "14.12.2026"), food("овес", 0)};
+    const QList saved{food("миндаль", 2, "16.12.2026"), food("овес", 0)};
+    QTest::newRow("the saved bytes themselves") << base << saved << saved << true;
+    QTest::newRow("another computer marked on top")
+        << base << saved << QList{food("миндаль", 2, "16.12.2026"), food("овес", 1, "16.12.2026")}
+        << true;
+    QTest::newRow("the other computer's journal without the save")
+        << base << saved << QList{food("миндаль", 1, "14.12.2026"), food("овес", 1, "16.12.2026")}
+        << false;
+    QTest::newRow("the count but an older date")
+        << base << saved << QList{food("миндаль", 2, "15.12.2026"), food("овес", 0)} << false;
+    QTest::newRow("the changed food gone") << base << saved << QList{food("овес", 0)} << false;
+    QTest::newRow("a food the save left alone may change freely")
+        << base << saved << QList{food("миндаль", 3, "17.12.2026")} << true;
+    QTest::newRow("a take-back is held once the count is no higher")
+        << QList{food("рыба", 2, "16.12.2026")} << QList{food("рыба", 1, "")}
+        << QList{food("рыба", 1, "16.12.2026")} << true;
+}
+
+void TestCopyMerging::tellsWhetherTheJournalHoldsASave() {
+    QFETCH(QList<FoodEntry>, base);
+    QFETCH(QList<FoodEntry>, saved);
+    QFETCH(QList<FoodEntry>, journal);
+    QFETCH(bool, holds);
+    QCOMPARE(JournalRules::holdsSave(base, saved, journal), holds);
 }
 
 QTEST_GUILESS_MAIN(TestCopyMerging)
