@@ -73,8 +73,6 @@ private:
     bool finishSave(JournalSession::SaveOutcome outcome);
     void offerLeftMarks();
     void restoreLeftMarks(const QString& key);
-    void showFoods();
-    void showVitamins();
     void showLoadedJournal();
     void showSaveState();
     void showComparisonState();
