@@ -89,8 +89,11 @@ void ReportList::setCurrentItem(const Row& row) {
     setCurrentIndex(row.index());
 }
 
+// The whole row, all its cells, as a tree widget gives an item's rectangle.
 QRect ReportList::visualItemRect(const Row& row) const {
-    return visualRect(row.index());
+    const QModelIndex first = row.index();
+    const QModelIndex last = first.sibling(first.row(), columnCount() - 1);
+    return visualRect(first).united(visualRect(last));
 }
 
 void ReportList::scrollToItem(const Row& row, ScrollHint hint) {
