@@ -104,7 +104,7 @@ template <typename T> T* child(const QWidget& window, const char* name) {
     return widget;
 }
 
-QTreeWidgetItem* rowNamed(const ReportList* list, const QString& caption) {
+ReportList::Row rowNamed(const ReportList* list, const QString& caption) {
     for (int i = 0; i < list->rowCount(); ++i)
         if (list->row(i)->text(0) == caption)
             return list->row(i);
@@ -112,7 +112,7 @@ QTreeWidgetItem* rowNamed(const ReportList* list, const QString& caption) {
 }
 
 // Rests the pointer on a row of the list, as a person does to read its tooltip.
-void hoverRow(ReportList* list, QTreeWidgetItem* row) {
+void hoverRow(ReportList* list, const ReportList::Row& row) {
     const QPoint at = list->visualItemRect(row).center();
     QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &event);
@@ -176,7 +176,7 @@ void run(const QDir& out) {
     questionnaire->startQuestionnaire();
     auto* symptoms = child<SymptomList>(window, "cb");
     for (int index : TickedSymptoms)
-        symptoms->setTicked(index, true);
+        symptoms->model()->setData(symptoms->item(index).index(), Qt::Checked, Qt::CheckStateRole);
     symptoms->scrollToItem(symptoms->item(30), QAbstractItemView::PositionAtTop);
     questionnaire->reviewTickedSymptoms();
     save(window, out, QStringLiteral("questionnaire.png"));

@@ -5,9 +5,10 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "accessibility/outcomes.h"
-#include "journal/explanations.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
+#include "models/foodlistmodel.h"
+#include "models/vitaminlistmodel.h"
 #include "report/report.h"
 #include "reportmenu.h"
 #include "reportwriter.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -50,12 +50,17 @@ QLabel* makeStatusBox(QWidget* parent, const QString& boxName, const QString& la
 }
 
 ReportList* makeReportList(QWidget* parent, const QString& name, const QRect& geometry,
-                           const QList<ReportList::Column>& columns, const QString& accessible) {
-    auto* list = new ReportList(columns, parent);
+                           QAbstractItemModel* model, const QList<int>& columnWidths,
+                           const QString& accessible) {
+    auto* list = new ReportList(model, columnWidths, parent);
     list->setObjectName(name);
     list->setGeometry(geometry);
     list->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     list->setAccessibleName(accessible);
+    // A list entered by Tab starts at its selected row, heard as such.
+    QObject::connect(list, &ReportList::focusEntered, list, [list](Qt::FocusReason reason) {
+        Accessibility::enterAtCurrentRow(list, reason);
+    });
     return list;
 }
 
@@ -76,9 +81,7 @@ DietPage::~DietPage() = default;
 // Controls are created bottom to top of the stacking order.
 void DietPage::buildControls() {
     m_foodList = makeReportList(this, QStringLiteral("LV"), {8, 48, 489, 153},
-                                {{Texts::FoodColumnCaption, 200},
-                                 {Texts::CountColumnCaption, 80},
-                                 {Texts::LastDateColumnCaption, 180}},
+                                new FoodListModel(journal(), this), {200, 80, 180},
                                 QStringLiteral("Питание"));
     m_loadButton = Look::makeButton(this, QStringLiteral("b4"), QStringLiteral("Загрузить данные"),
                                     {8, 8, 145, 33});
@@ -96,10 +99,9 @@ void DietPage::buildControls() {
     m_unmarkButton->setFont(Look::msSansSerif(11, true));
     m_unmarkButton->setAccessibleName(QStringLiteral("Отменить отметку"));
     m_unmarkButton->hide();
-    m_vitaminList =
-        makeReportList(this, QStringLiteral("LV1"), {8, 248, 489, 160},
-                       {{Texts::VitaminColumnCaption, 248}, {Texts::StatusColumnCaption, 218}},
-                       QStringLiteral("Авитаминоз"));
+    m_vitaminList = makeReportList(this, QStringLiteral("LV1"), {8, 248, 489, 160},
+                                   new VitaminListModel(journal(), this), {248, 218},
+                                   QStringLiteral("Авитаминоз"));
     m_compareButton =
         Look::makeButton(this, QStringLiteral("Button4"), Texts::CompareCaption, {8, 416, 145, 33});
     m_closeButton = Look::makeButton(this, QStringLiteral("Button3"), QStringLiteral("Закрыть"),
@@ -129,8 +131,6 @@ void DietPage::connectJournal() {
     connect(&m_session, &JournalSession::pathChanged, this,
             [this] { m_fileNameLabel->setText(m_session.fileName()); });
     connect(shown, &Journal::loaded, this, &DietPage::showLoadedJournal);
-    connect(shown, &Journal::foodsChanged, this, &DietPage::showFoods);
-    connect(shown, &Journal::vitaminsChanged, this, &DietPage::showVitamins);
     connect(shown, &Journal::saveStateChanged, this, &DietPage::showSaveState);
     connect(shown, &Journal::comparisonChanged, this, &DietPage::showComparisonState);
 }
@@ -143,7 +143,8 @@ void DietPage::connectControls() {
     connect(m_sortButton, &QPushButton::clicked, this, &DietPage::sortFoodsByCount);
     connect(m_closeButton, &QPushButton::clicked, this, [this] { window()->close(); });
     connect(m_compareButton, &QPushButton::clicked, this, &DietPage::toggleComparison);
-    connect(m_foodList, &QTreeWidget::itemSelectionChanged, this, &DietPage::showMarkButtons);
+    connect(m_foodList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DietPage::showMarkButtons);
     // A row that loses its selection highlights its sources as well as one that gains it.
     connect(m_vitaminList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -152,14 +153,6 @@ void DietPage::connectControls() {
                         if (index.isValid() && index.column() == 0)
                             highlightSourcesOf(index.row());
             });
-    m_foodList->setToolTipSource([this](int row) { return Explanations::food(journal(), row); });
-    m_vitaminList->setToolTipSource(
-        [this](int row) { return Explanations::vitamin(journal(), row); });
-    m_foodList->setDescriptionSource([this](int row) {
-        const bool highlighted = row >= 0 && row < journal().foods().size() &&
-                                 journal().foods().at(row).state == FoodState::Highlighted;
-        return Texts::foodDescription(highlighted, Explanations::food(journal(), row));
-    });
     for (ReportList* list : {m_foodList, m_vitaminList})
         ReportMenu::offerOn(
             list, [this] { return canReport(); }, [this] { saveReport(); });
@@ -168,38 +161,8 @@ void DietPage::connectControls() {
             &DietPage::clearHighlights);
 }
 
-void DietPage::showFoods() {
-    QList<ReportList::Row> rows;
-    rows.reserve(journal().foods().size());
-    for (const FoodRow& food : journal().foods())
-        rows.append(
-            {{food.name, QString::number(food.count), food.date}, Look::rowColour(food.state)});
-    m_foodList->showRows(rows);
-}
-
-void DietPage::showVitamins() {
-    QList<ReportList::Row> rows;
-    rows.reserve(journal().vitamins().size());
-    for (int i = 0; i < journal().vitamins().size(); ++i) {
-        const Journal::VitaminRow& vitamin = journal().vitamins().at(i);
-        rows.append({{vitamin.caption, journal().status(i)}, Look::rowColour(vitamin.state)});
-    }
-    m_vitaminList->showRows(rows);
-}
-
-// Rows of another journal, or of the disk's: nothing chosen in the old rows carries over, and no
-// old row is taken for a new one.
+// The lists follow the journal themselves; the day may be another one now.
 void DietPage::showLoadedJournal() {
-    {
-        // A vitamin row losing its selection would light its sources in the new rows.
-        const QSignalBlocker quiet(m_vitaminList->selectionModel());
-        m_vitaminList->clearSelection();
-        m_vitaminList->clear();
-    }
-    m_foodList->clearSelection();
-    m_foodList->clear();
-    showFoods();
-    showVitamins();
     m_dietDayLabel->setText(journal().dayLabel());
 }
 

@@ -75,8 +75,6 @@ private:
     void restoreLeftMarks(const QString& key);
     void offerForeignCopies();
     bool offerDailyCopy(const QString& failure);
-    void showFoods();
-    void showVitamins();
     void showLoadedJournal();
     void showSaveState();
     void showComparisonState();

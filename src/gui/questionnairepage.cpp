@@ -4,8 +4,10 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
+#include "accessibility/symptomaccessible.h"
 #include "knowledge/symptoms.h"
 #include "look.h"
+#include "models/symptomlistmodel.h"
 #include "report/report.h"
 #include "reportmenu.h"
 #include "reportwriter.h"
@@ -52,15 +54,15 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& caption
 } // namespace
 
 QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
-    : QFrame(parent), m_platform(platform) {
+    : QFrame(parent), m_platform(platform), m_questionnaire(new Questionnaire(this)) {
     Look::makeFramedBox(this, QStringLiteral("Panel1"), {8, 8, 506, 465}, Look::SkyBlue);
     setAccessibleName(QStringLiteral("Тест"));
     Accessibility::setRole(this, QAccessible::Pane);
     buildControls();
     m_introAndResult->setFixedHeight(m_symptomList->height());
     m_introAndResult->setPlainText(Texts::IntroText);
-    connect(&m_questionnaire, &Questionnaire::stageChanged, this, &QuestionnairePage::showStage);
-    connect(&m_questionnaire, &Questionnaire::nothingDetected, this,
+    connect(m_questionnaire, &Questionnaire::stageChanged, this, &QuestionnairePage::showStage);
+    connect(m_questionnaire, &Questionnaire::nothingDetected, this,
             &QuestionnairePage::reportNothingDetected);
 }
 
@@ -82,17 +84,22 @@ void QuestionnairePage::buildControls() {
         ReportMenu::offerOn(
             memo, [this] { return canReport(); }, [this] { saveReport(); });
 
-    m_symptomList = new SymptomList(this);
+    // The list's model and reporter follow the questionnaire, which goes after the widgets.
+    m_symptomList = new SymptomList(new SymptomListModel(*m_questionnaire, this), this);
     m_symptomList->setObjectName(QStringLiteral("cb"));
     m_symptomList->setFont(Look::timesNewRoman(16));
     // A 2-pixel frame leaves exactly eight whole 19-pixel rows in the 156-pixel list.
     m_symptomList->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_symptomList->setLineWidth(2);
     m_symptomList->setGeometry(8, 48, 489, 156);
-    m_symptomList->setSymptoms(Knowledge::symptomCatalogue());
     m_symptomList->setAccessibleName(QStringLiteral("Симптомы"));
     m_symptomList->hide();
     connect(m_symptomList, &SymptomList::noteRequested, this, &QuestionnairePage::showSymptomNote);
+    connect(m_symptomList, &SymptomList::focusEntered, m_symptomList,
+            [list = m_symptomList](Qt::FocusReason reason) {
+                Accessibility::enterAtCurrentRow(list, reason);
+            });
+    new SymptomStateReporter(m_symptomList);
 
     m_reviewButton = Look::makeButton(this, QStringLiteral("b1"), QStringLiteral("Продолжить"),
                                       {128, 416, 113, 33});
@@ -118,16 +125,16 @@ void QuestionnairePage::buildControls() {
 }
 
 void QuestionnairePage::startQuestionnaire() {
-    m_questionnaire.start();
+    m_questionnaire->start();
     m_announcer->announce(Texts::TestStartedAnnouncement);
 }
 
 void QuestionnairePage::reviewTickedSymptoms() {
-    m_questionnaire.narrow(m_symptomList->tickedFlags());
+    m_questionnaire->narrow();
 }
 
 void QuestionnairePage::confirmSymptoms() {
-    m_questionnaire.confirm(m_symptomList->tickedFlags());
+    m_questionnaire->confirm();
 }
 
 void QuestionnairePage::showStage(Questionnaire::Stage stage) {
@@ -153,14 +160,9 @@ void QuestionnairePage::showTicking() {
     m_noteCaption->show();
     setLines(m_noteAndSources, {Texts::HintText});
     m_noteAndSources->show();
-    for (int i = 0; i < m_symptomList->count(); ++i) {
-        m_symptomList->setItemEnabled(i, true);
-        m_symptomList->setTicked(i, false);
-    }
     m_symptomList->show();
     // The list covers the upper box; hidden under it, the box is not reported as showing.
     m_introAndResult->hide();
-    m_symptomList->viewport()->update();
     m_reviewButton->setEnabled(true);
     m_confirmButton->setEnabled(false);
     m_saveButton->setEnabled(false);
@@ -172,10 +174,6 @@ void QuestionnairePage::showNarrowed() {
     // The button that had the focus is disabled now; without this the focus would fall to
     // "Начать тест", where the next Space would throw the ticks away.
     m_confirmButton->setFocus();
-    for (int i = 0; i < m_symptomList->count(); ++i)
-        if (!m_symptomList->isTicked(i))
-            m_symptomList->setItemEnabled(i, false);
-    m_symptomList->viewport()->update();
 }
 
 void QuestionnairePage::showResult() {
@@ -184,14 +182,14 @@ void QuestionnairePage::showResult() {
     m_listCaption->setText(Texts::DetectedCaption);
     m_noteCaption->setText(Texts::SourcesCaption);
     m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setLines(m_introAndResult, m_questionnaire.result().vitamins);
-    setLines(m_noteAndSources, m_questionnaire.result().foods);
+    setLines(m_introAndResult, m_questionnaire->result().vitamins);
+    setLines(m_noteAndSources, m_questionnaire->result().foods);
     m_confirmButton->setEnabled(false);
     m_saveButton->setEnabled(true);
     m_saveButton->setFocus();
     // The boxes take no focus by Tab: the whole result is said at once.
-    m_announcer->announce(Texts::testResultAnnouncement(m_questionnaire.result().vitamins,
-                                                        m_questionnaire.result().foods));
+    m_announcer->announce(Texts::testResultAnnouncement(m_questionnaire->result().vitamins,
+                                                        m_questionnaire->result().foods));
 }
 
 void QuestionnairePage::reportNothingDetected() {
@@ -199,10 +197,10 @@ void QuestionnairePage::reportNothingDetected() {
 }
 
 void QuestionnairePage::showSymptomNote() {
-    const int index = m_symptomList->selectedIndex();
-    if (index < 0)
+    const std::optional<int> index = m_symptomList->selectedIndex();
+    if (!index)
         return;
-    const QStringList note = Knowledge::referenceNotes(index);
+    const QStringList note = Knowledge::referenceNotes(*index);
     setLines(m_noteAndSources, note);
     // The note appears below the list, where Tab does not go.
     if (!note.isEmpty())
@@ -210,7 +208,7 @@ void QuestionnairePage::showSymptomNote() {
 }
 
 void QuestionnairePage::saveTestResult() {
-    const QStringList lines = m_questionnaire.resultFileLines(m_platform.clock.today());
+    const QStringList lines = m_questionnaire->resultFileLines(m_platform.clock.today());
     const std::optional<QString> path = m_platform.dialogs.askSavePath();
     if (!path)
         return;
@@ -225,12 +223,12 @@ void QuestionnairePage::saveTestResult() {
 }
 
 bool QuestionnairePage::canReport() const {
-    return m_questionnaire.stage() == Questionnaire::Stage::ResultShown;
+    return m_questionnaire->stage() == Questionnaire::Stage::ResultShown;
 }
 
 void QuestionnairePage::saveReport() {
     if (!canReport())
         return;
     ReportWriter::saveThroughDialog(
-        m_platform, Report::forTest(m_questionnaire.confirmedTicks(), m_platform.clock.today()));
+        m_platform, Report::forTest(m_questionnaire->confirmedTicks(), m_platform.clock.today()));
 }

@@ -41,7 +41,7 @@ private:
     void reportNothingDetected();
 
     Platform m_platform;
-    Questionnaire m_questionnaire;
+    Questionnaire* m_questionnaire;
 
     QLabel* m_listCaption = nullptr;
     QLabel* m_noteCaption = nullptr;

@@ -74,7 +74,7 @@ QColor paintedBehind(const QWidget* widget, QPalette::ColorGroup group) {
 // has one and the list's otherwise.
 void addRows(QList<Ink>& inks, const ReportList* list, QPalette::ColorGroup group) {
     for (int i = 0; i < list->rowCount(); ++i) {
-        const QTreeWidgetItem* row = list->row(i);
+        const ReportList::Row row = list->row(i);
         for (int column = 0; column < list->columnCount(); ++column) {
             if (row->text(column).isEmpty())
                 continue;

@@ -103,7 +103,7 @@ void TestHighlight::highlight() {
     QCOMPARE(w.foodsIn(White), allBut(lime));
     for (int i = 0; i < w.foodList->rowCount(); ++i)
         QVERIFY(w.paintedInRowColour(w.foodList, i));
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
     QCOMPARE(w.colours(w.vitaminList), vitaminColours);
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
@@ -123,8 +123,8 @@ void TestHighlight::loadingAnotherJournalLeavesNothingChosen() {
 
     w.load(other);
 
-    QVERIFY(w.vitaminList->selectedItems().isEmpty());
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.vitaminList->selectedPosition());
+    QVERIFY(!w.foodList->selectedPosition());
     QCOMPARE(w.foodsIn(Lime), QStringList());
     // Chosen again, the vitamin lights its sources in the new rows.
     w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminK));
@@ -172,16 +172,16 @@ void TestHighlight::headerClickClearsHighlightAndSelections() {
     w.clickRow(w.vitaminList, w.rowOf(w.vitaminList, VitaminH));
     w.clickRow(w.foodList, w.rowOf(w.foodList, QStringLiteral("рыба")));
     QCOMPARE(w.foodsIn(Lime).size(), 4);
-    QVERIFY(w.foodList->selectedRow());
-    QVERIFY(w.vitaminList->selectedRow());
+    QVERIFY(w.foodList->selectedRow().isValid());
+    QVERIFY(w.vitaminList->selectedRow().isValid());
 
     w.clickHeader(onVitaminList ? w.vitaminList : w.foodList, section);
 
     QCOMPARE(w.foodsIn(White), HighlightFoods);
     for (int i = 0; i < w.foodList->rowCount(); ++i)
         QVERIFY(w.paintedInRowColour(w.foodList, i));
-    QVERIFY(w.foodList->selectedItems().isEmpty());
-    QVERIFY(w.vitaminList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
+    QVERIFY(!w.vitaminList->selectedPosition());
     QCOMPARE(w.texts(w.vitaminList, 0),
              QStringList({VitaminH, VitaminB6, VitaminC, VitaminD, VitaminK, UnknownVitamin}));
     QCOMPARE(w.colours(w.vitaminList), vitaminColours);
@@ -224,7 +224,7 @@ void TestHighlight::sortOrdersByCount() {
 
     QCOMPARE(w.texts(w.foodList, 0), expectedFoods);
     QCOMPARE(w.texts(w.foodList, 1), expectedCounts);
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
     QVERIFY(platform.messages.informed.isEmpty());
     QVERIFY(platform.messages.errors.isEmpty());
 }

@@ -250,7 +250,7 @@ void TestJournal::loadWithUnsavedMarks() {
     } else {
         QCOMPARE(w.journalPath(), path);
         QCOMPARE(w.fileNameLabel->text(), ExampleName);
-        const QTreeWidgetItem* fish = w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")));
+        const ReportList::Row fish = w.foodList->row(w.rowOf(w.foodList, QStringLiteral("рыба")));
         QCOMPARE(fish->text(1), QStringLiteral("1"));
         QCOMPARE(fish->text(2), QStringLiteral("05.03.2012"));
     }

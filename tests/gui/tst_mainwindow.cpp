@@ -38,7 +38,7 @@ QStringList pageState(const WindowDriver& w, const QStringList& names) {
                                                      list->isItemEnabled(i) ? '+' : '#');
             state.append(QStringLiteral("cb items %1 selected=%2 current=%3 scroll=%4")
                              .arg(flags)
-                             .arg(list->selectedIndex())
+                             .arg(list->selectedIndex().value_or(-1))
                              .arg(list->currentRow())
                              .arg(list->verticalScrollBar()->value()));
         }
@@ -47,7 +47,7 @@ QStringList pageState(const WindowDriver& w, const QStringList& names) {
                 QStringLiteral("%1 scrollbar=%2").arg(name).arg(memo->verticalScrollBarPolicy()));
         if (const auto* report = qobject_cast<const ReportList*>(widget)) {
             for (int i = 0; i < report->rowCount(); ++i) {
-                const QTreeWidgetItem* row = report->row(i);
+                const ReportList::Row row = report->row(i);
                 QStringList cells;
                 for (int c = 0; c < report->columnCount(); ++c)
                     cells.append(row->text(c));
@@ -453,7 +453,7 @@ void TestMainWindow::dietListColumns() {
     QCOMPARE(header->count(), titles.size());
     int left = 0;
     for (int column = 0; column < titles.size(); ++column) {
-        QCOMPARE(list->headerItem()->text(column), titles.at(column));
+        QCOMPARE(list->model()->headerData(column, Qt::Horizontal).toString(), titles.at(column));
         QCOMPARE(header->sectionSize(column), widths.at(column));
         QCOMPARE(header->sectionViewportPosition(column), left);
         left += widths.at(column);
@@ -508,7 +508,7 @@ void TestMainWindow::symptomListRows() {
     // Eight whole rows show; the frame is the style's, so a sliver of a ninth may too.
     QCOMPARE(list->viewport()->height() / 19, 8);
     QCOMPARE(list->indexAt(QPoint(5, 7 * 19 + 1)).row(), 7);
-    QCOMPARE(list->selectedIndex(), -1);
+    QCOMPARE(list->selectedIndex().value_or(-1), -1);
 }
 
 void TestMainWindow::clicksOnEnabledItems() {
@@ -529,7 +529,7 @@ void TestMainWindow::clicksOnEnabledItems() {
     QVERIFY(!list->isTicked(2));
 
     w.clickSymptom(4);
-    QCOMPARE(list->selectedIndex(), 4);
+    QCOMPARE(list->selectedIndex().value_or(-1), 4);
     QVERIFY(!list->isTicked(4));
 
     list->setFocus();
@@ -561,11 +561,11 @@ void TestMainWindow::disabledItemsCannotBeToggled() {
     w.clickCheckBox(34);
     QVERIFY(!list->isTicked(34));
     w.clickSymptom(34);
-    QCOMPARE(list->selectedIndex(), 34);
+    QCOMPARE(list->selectedIndex().value_or(-1), 34);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(!list->isTicked(34));
-    QCOMPARE(list->selectedIndex(), 34);
+    QCOMPARE(list->selectedIndex().value_or(-1), 34);
 
     // The ticked item stays enabled and can be unticked and ticked again.
     w.clickCheckBox(35);
@@ -648,7 +648,7 @@ void TestMainWindow::switchingKeepsTestPage() {
     QVERIFY(w.confirmButton->isEnabled());
     QVERIFY(!list->isTicked(35));
     QVERIFY(list->isTicked(95));
-    QCOMPARE(list->selectedIndex(), 60);
+    QCOMPARE(list->selectedIndex().value_or(-1), 60);
 
     // No journal was remembered, so opening the diet page asked and read nothing.
     QVERIFY(w.platform.messages.informed.isEmpty());

@@ -84,7 +84,7 @@ void TestMarking::mark() {
     QCOMPARE(w.foodList->row(1)->text(1), newCount);
     QCOMPARE(w.foodList->row(1)->text(2), newDate);
     QCOMPARE(w.foodList->row(0)->text(1), QStringLiteral("0"));
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
     QCOMPARE(platform.messages.informed, refused ? QStringList{AlreadyMarked} : QStringList{});
     QVERIFY(platform.messages.errors.isEmpty());
     QCOMPARE(w.saveButton->isEnabled(), !refused);
@@ -109,7 +109,7 @@ void TestMarking::secondMarkOnTheSameDayIsRefused() {
     QCOMPARE(platform.messages.informed, QStringList{AlreadyMarked});
     QCOMPARE(w.foodList->row(fish)->text(1), QStringLiteral("1"));
     QCOMPARE(w.foodList->row(fish)->text(2), Today);
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
     QVERIFY(w.saveButton->isEnabled());
 
     // The next day the same food counts again.
@@ -191,7 +191,7 @@ void TestMarking::takeBack() {
     QCOMPARE(w.foodList->row(0)->text(2), changed ? QString() : date);
     QCOMPARE(w.vitaminList->row(0)->text(1), statusAfter);
     QCOMPARE(w.saveButton->isEnabled(), changed);
-    QVERIFY(w.foodList->selectedItems().isEmpty());
+    QVERIFY(!w.foodList->selectedPosition());
     QVERIFY(platform.messages.informed.isEmpty());
 
     w.mark(QStringLiteral("рыба"));

@@ -80,7 +80,7 @@ QStringList pageState(const WindowDriver& w) {
                          .arg(i)
                          .arg(list->isTicked(i))
                          .arg(list->isItemEnabled(i)));
-    state.append(QStringLiteral("cb selected=%1").arg(list->selectedIndex()));
+    state.append(QStringLiteral("cb selected=%1").arg(list->selectedIndex().value_or(-1)));
     return state;
 }
 
@@ -449,7 +449,7 @@ void TestQuestionnairePage::doubleClickShowsNote() {
                                  QString::number(w.saveResultButton->isEnabled())};
 
     w.doubleClickSymptom(index);
-    QCOMPARE(list->selectedIndex(), index);
+    QCOMPARE(list->selectedIndex().value_or(-1), index);
     QCOMPARE(linesOf(w.noteAndSources), note);
     QCOMPARE(list->tickedFlags(), ticks);
     QCOMPARE(enabledFlags(list), enabled);
@@ -466,12 +466,12 @@ void TestQuestionnairePage::doubleClickSelectsFirst() {
     QVERIFY(startAndTick(w, {}));
     SymptomList* list = w.symptomList;
     w.doubleClickSymptom(MuscularDystrophy);
-    QCOMPARE(list->selectedIndex(), MuscularDystrophy);
+    QCOMPARE(list->selectedIndex().value_or(-1), MuscularDystrophy);
 
     // A double click that arrives alone still reads the item under the pointer.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, w.symptomTextPoint(Anaemia));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, w.symptomTextPoint(Anaemia));
-    QCOMPARE(list->selectedIndex(), Anaemia);
+    QCOMPARE(list->selectedIndex().value_or(-1), Anaemia);
     QCOMPARE(linesOf(w.noteAndSources), AnaemiaNote);
 }
 
@@ -480,7 +480,7 @@ void TestQuestionnairePage::doubleClickWithoutSelectionChangesNothing() {
     QVERIFY(startAndTick(w, {Anaemia}));
     SymptomList* list = w.symptomList;
     list->clearSelection();
-    QCOMPARE(list->selectedIndex(), -1);
+    QCOMPARE(list->selectedIndex().value_or(-1), -1);
     const QStringList page = pageState(w);
 
     // Every point of the list lies on an item, so only the list's own event can come without one.
@@ -528,7 +528,7 @@ void TestQuestionnairePage::restartTwiceEqualsOnce() {
     w.click(w.startButton);
     QCOMPARE(pageState(w), once);
     QCOMPARE(w.symptomList->tickedFlags(), flagsAt({}));
-    QCOMPARE(w.symptomList->selectedIndex(), Ulcer);
+    QCOMPARE(w.symptomList->selectedIndex().value_or(-1), Ulcer);
     QVERIFY(w.platform.messages.informed.isEmpty());
 }
 

@@ -20,25 +20,53 @@ bool equalIgnoringCase(const QString& a, const QString& b) {
 
 } // namespace
 
-Questionnaire::Questionnaire(QObject* parent) : QObject(parent) {}
+Questionnaire::Questionnaire(QObject* parent)
+    : QObject(parent), m_ticked(Knowledge::SymptomCount, false),
+      m_greyed(Knowledge::SymptomCount, false) {}
 
+bool Questionnaire::isTicked(int symptom) const {
+    return isSymptom(symptom) && m_ticked.at(symptom);
+}
+
+bool Questionnaire::isGreyed(int symptom) const {
+    return isSymptom(symptom) && m_greyed.at(symptom);
+}
+
+bool Questionnaire::setTicked(int symptom, bool ticked) {
+    const bool running = m_stage == Stage::Ticking || m_stage == Stage::Narrowed;
+    if (!running || !isSymptom(symptom) || m_greyed.at(symptom))
+        return false;
+    setTick(symptom, ticked);
+    return true;
+}
+
+// The symptoms are reset before the stage is announced, so that the list shows up clean.
 void Questionnaire::start() {
     m_result = {};
     m_confirmedTicks.clear();
+    for (int symptom = 0; symptom < symptomCount(); ++symptom) {
+        setGreyed(symptom, false);
+        setTick(symptom, false);
+    }
     enter(Stage::Ticking);
 }
 
-void Questionnaire::narrow(const QList<bool>& ticked) {
-    if (m_stage != Stage::Ticking || !scoreDetectsSomething(ticked))
+// The stage is announced before the greying: whatever follows the stage (the next button) comes
+// first, the list's changes after it.
+void Questionnaire::narrow() {
+    if (m_stage != Stage::Ticking || !scoreDetectsSomething())
         return;
     enter(Stage::Narrowed);
+    for (int symptom = 0; symptom < symptomCount(); ++symptom)
+        if (!m_ticked.at(symptom))
+            setGreyed(symptom, true);
 }
 
-void Questionnaire::confirm(const QList<bool>& ticked) {
-    if (m_stage != Stage::Narrowed || !scoreDetectsSomething(ticked))
+void Questionnaire::confirm() {
+    if (m_stage != Stage::Narrowed || !scoreDetectsSomething())
         return;
     m_result = buildResult(m_scores);
-    m_confirmedTicks = ticked;
+    m_confirmedTicks = m_ticked;
     enter(Stage::ResultShown);
 }
 
@@ -60,8 +88,8 @@ TestResult Questionnaire::buildResult(const ScoreVector& scores) {
     return result;
 }
 
-bool Questionnaire::scoreDetectsSomething(const QList<bool>& ticked) {
-    m_scores = Knowledge::countSymptoms(ticked);
+bool Questionnaire::scoreDetectsSomething() {
+    m_scores = Knowledge::countSymptoms(m_ticked);
     if (Knowledge::anyDetected(m_scores))
         return true;
     emit nothingDetected();
@@ -71,4 +99,18 @@ bool Questionnaire::scoreDetectsSomething(const QList<bool>& ticked) {
 void Questionnaire::enter(Stage stage) {
     m_stage = stage;
     emit stageChanged(stage);
+}
+
+void Questionnaire::setGreyed(int symptom, bool greyed) {
+    if (m_greyed.at(symptom) == greyed)
+        return;
+    m_greyed[symptom] = greyed;
+    emit greyingChanged(symptom);
+}
+
+void Questionnaire::setTick(int symptom, bool ticked) {
+    if (m_ticked.at(symptom) == ticked)
+        return;
+    m_ticked[symptom] = ticked;
+    emit tickChanged(symptom);
 }

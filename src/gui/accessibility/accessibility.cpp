@@ -63,13 +63,14 @@ void setRole(QWidget* widget, QAccessible::Role role) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason, int selectedRow) {
+void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason) {
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
         return;
     const QAbstractItemModel* model = view->model();
     if (!model || model->rowCount(view->rootIndex()) == 0)
         return;
-    const int row = selectedRow >= 0 ? selectedRow : 0;
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    const int row = selected.isEmpty() ? 0 : selected.constFirst().row();
     view->selectionModel()->setCurrentIndex(model->index(row, 0, view->rootIndex()),
                                             QItemSelectionModel::NoUpdate);
     // Qt tells of the list's own focus once the focus-in handlers are done: the row comes after.

@@ -22,8 +22,9 @@ void setRole(QWidget* widget, QAccessible::Role role);
 
 // A list entered by Tab or Shift+Tab: its current row becomes the selected one (the first while
 // none is), and assistive technology hears that row named after the list. Qt makes the first row
-// current unannounced, so the first Down would go on to the second. Call from focusInEvent.
-void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason, int selectedRow);
+// current unannounced, so the first Down would go on to the second. Call once the view has taken
+// the focus (after its focusInEvent).
+void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason);
 
 // Tells assistive technology about a change, and the observer below.
 void sendEvent(QAccessibleEvent* event);

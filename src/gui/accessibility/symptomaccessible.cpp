@@ -3,12 +3,11 @@
 #include "accessibility/symptomaccessible.h"
 
 #include "accessibility/accessibility.h"
+#include "models/symptomlistmodel.h"
 #include "widgets/symptomlist.h"
 
 #include <QAbstractItemModel>
 #include <QWindow>
-
-#include <algorithm>
 
 SymptomListAccessible::SymptomListAccessible(SymptomList* list)
     : QAccessibleWidget(list, QAccessible::List) {}
@@ -73,13 +72,13 @@ QAccessibleInterface* SymptomItemAccessible::parent() const {
 QString SymptomItemAccessible::text(QAccessible::Text t) const {
     if (!isValid() || t != QAccessible::Name)
         return {};
-    return m_list->item(m_row)->text();
+    return m_list->item(m_row).text();
 }
 
 QRect SymptomItemAccessible::rect() const {
     if (!isValid())
         return {};
-    const QRect shown = m_list->visualItemRect(m_list->item(m_row));
+    const QRect shown = m_list->visualRect(m_list->item(m_row).index());
     return {m_list->viewport()->mapToGlobal(shown.topLeft()), shown.size()};
 }
 
@@ -89,7 +88,8 @@ QAccessible::State SymptomItemAccessible::state() const {
         return state;
     if (!m_list->isVisible())
         state.invisible = true;
-    else if (!m_list->viewport()->rect().intersects(m_list->visualItemRect(m_list->item(m_row))))
+    else if (!m_list->viewport()->rect().intersects(
+                 m_list->visualRect(m_list->item(m_row).index())))
         state.offscreen = true;
     state.checkable = true;
     state.checked = m_list->isTicked(m_row);
@@ -97,7 +97,7 @@ QAccessible::State SymptomItemAccessible::state() const {
     state.disabled = !m_list->isItemEnabled(m_row);
     state.selectable = true;
     state.focusable = true;
-    state.selected = m_list->item(m_row)->isSelected();
+    state.selected = m_list->selectionModel()->isRowSelected(m_row, m_list->rootIndex());
     state.focused = m_list->hasFocus() && m_list->currentRow() == m_row;
     return state;
 }
@@ -124,8 +124,10 @@ void SymptomItemAccessible::doAction(const QString& actionName) {
     m_list->setCurrentRow(m_row);
     if (actionName == setFocusAction())
         m_list->setFocus(Qt::OtherFocusReason);
-    else if (actionName == toggleAction() && m_list->isItemEnabled(m_row))
-        m_list->setTicked(m_row, !m_list->isTicked(m_row));
+    else if (actionName == toggleAction())
+        m_list->model()->setData(m_list->item(m_row).index(),
+                                 m_list->isTicked(m_row) ? Qt::Unchecked : Qt::Checked,
+                                 Qt::CheckStateRole);
 }
 
 QStringList SymptomItemAccessible::keyBindingsForAction(const QString& actionName) const {
@@ -134,39 +136,19 @@ QStringList SymptomItemAccessible::keyBindingsForAction(const QString& actionNam
     return {};
 }
 
-SymptomStateReporter::SymptomStateReporter(SymptomList* list) : QObject(list), m_list(list) {
-    QAbstractItemModel* model = list->model();
-    connect(model, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& first, const QModelIndex& last) {
-                reportRows(first.row(), last.row());
-            });
-    connect(model, &QAbstractItemModel::rowsInserted, this, &SymptomStateReporter::takeSnapshot);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &SymptomStateReporter::takeSnapshot);
-    connect(model, &QAbstractItemModel::modelReset, this, &SymptomStateReporter::takeSnapshot);
-    takeSnapshot();
+SymptomStateReporter::SymptomStateReporter(QAbstractItemView* list) : QObject(list), m_list(list) {
+    connect(list->model(), &QAbstractItemModel::dataChanged, this, &SymptomStateReporter::report);
 }
 
-void SymptomStateReporter::takeSnapshot() {
-    m_shown.clear();
-    for (int i = 0; i < m_list->count(); ++i)
-        m_shown.append({m_list->isTicked(i), m_list->isItemEnabled(i)});
-}
-
-void SymptomStateReporter::reportRows(int first, int last) {
-    if (m_shown.size() != m_list->count()) {
-        takeSnapshot();
-        return;
-    }
-    for (int row = std::max(first, 0); row <= last && row < m_shown.size(); ++row) {
-        const Shown now{m_list->isTicked(row), m_list->isItemEnabled(row)};
-        QAccessible::State changed;
-        changed.checked = now.ticked != m_shown.at(row).ticked;
-        changed.disabled = now.enabled != m_shown.at(row).enabled;
-        m_shown[row] = now;
-        if (!changed.checked && !changed.disabled)
-            continue;
-        // Each change on its own, as a bridge reports only one state per event.
-        for (const bool checked : {true, false}) {
+// The model names what changed: the tick by its check state, the greying by its own role. Each
+// change goes on its own, as a bridge reports only one state per event.
+void SymptomStateReporter::report(const QModelIndex& first, const QModelIndex& last,
+                                  const QList<int>& roles) {
+    QAccessible::State changed;
+    changed.disabled = roles.contains(SymptomListModel::GreyedRole);
+    changed.checked = roles.contains(Qt::CheckStateRole);
+    for (int row = first.row(); row <= last.row(); ++row) {
+        for (const bool checked : {false, true}) {
             QAccessible::State one;
             one.checked = checked && changed.checked;
             one.disabled = !checked && changed.disabled;

@@ -3,6 +3,7 @@
 // greyed out or not as the list shows it.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QObject>
@@ -10,9 +11,9 @@
 
 class SymptomList;
 
-// Qt's own item interfaces take the ticked state from the model but not the list's greyed-out
-// flag, and call an unticked item nothing that can be ticked; these tell both as the list shows
-// them.
+// Qt 6.4's own item interfaces take the tick from the model, but report a greyed-out symptom as
+// one in use (it stays enabled, so that its note can be read) and give a list item no check-box
+// role or toggle action; these tell the symptoms as the list shows them.
 class SymptomListAccessible : public QAccessibleWidget {
 public:
     explicit SymptomListAccessible(SymptomList* list);
@@ -60,21 +61,17 @@ private:
     int m_row;
 };
 
-// Sends the state-change events of the items: a tick given or taken, by the user or by the page,
-// and an item greyed out or back in use.
+// Sends the state-change events of the items as the model announces them: a tick given or taken,
+// by the user or by the questionnaire, and an item greyed out or back in use. Qt 6.4 tells a
+// screen reader of neither: its list view passes a change of the model's data on as a table
+// change only.
 class SymptomStateReporter : public QObject {
     Q_OBJECT
 public:
-    explicit SymptomStateReporter(SymptomList* list);
+    explicit SymptomStateReporter(QAbstractItemView* list);
 
 private:
-    struct Shown {
-        bool ticked;
-        bool enabled;
-    };
-    void takeSnapshot();
-    void reportRows(int first, int last);
+    void report(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
 
-    SymptomList* m_list;
-    QList<Shown> m_shown;
+    QAbstractItemView* m_list;
 };

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A report-style list whose rows carry a caption, text cells and a background colour.
+// A report-style list over a table model: grid lines, whole rows selected, fixed column widths.
 #include "widgets/reportlist.h"
 
-#include "accessibility/accessibility.h"
+#include "models/rowcolours.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 namespace {
-
-constexpr int ColourRole = Qt::UserRole + 1;
 
 // Draws the grid lines between cells.
 class GridDelegate : public QStyledItemDelegate {
@@ -33,22 +29,10 @@ public:
     }
 };
 
-// A row that a screen reader finds described as a pointer finds it explained.
-class DescribedRow : public QTreeWidgetItem {
-public:
-    QVariant data(int column, int role) const override {
-        if (role != Qt::AccessibleDescriptionRole)
-            return QTreeWidgetItem::data(column, role);
-        const auto* list = static_cast<const ReportList*>(treeWidget());
-        return list
-                   ? list->descriptionOf(list->indexOfTopLevelItem(const_cast<DescribedRow*>(this)))
-                   : QString();
-    }
-};
-
 } // namespace
 
-ReportList::ReportList(const QList<Column>& columns, QWidget* parent) : QTreeWidget(parent) {
+ReportList::ReportList(QAbstractItemModel* model, const QList<int>& columnWidths, QWidget* parent)
+    : QTreeView(parent) {
     setItemDelegate(new GridDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -58,102 +42,78 @@ ReportList::ReportList(const QList<Column>& columns, QWidget* parent) : QTreeWid
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
-    setColumnCount(columns.size());
-    QStringList titles;
-    for (const Column& column : columns)
-        titles.append(column.title);
-    setHeaderLabels(titles);
+    setModel(model);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     // The widths go in unannounced: the view lays itself out when it is first shown, whereas
     // each announced width would lay out the header of a list still hidden at start-up.
     const QSignalBlocker quiet(header());
-    for (int i = 0; i < columns.size(); ++i)
-        setColumnWidth(i, columns.at(i).width);
+    for (int i = 0; i < columnWidths.size(); ++i)
+        setColumnWidth(i, columnWidths.at(i));
 }
 
-void ReportList::showRows(const QList<Row>& rows) {
-    while (rowCount() > rows.size())
-        delete takeTopLevelItem(rowCount() - 1);
-    QList<QTreeWidgetItem*> added;
-    for (int i = rowCount(); i < rows.size(); ++i)
-        added.append(new DescribedRow());
-    addTopLevelItems(added);
-    for (int i = 0; i < rows.size(); ++i) {
-        QTreeWidgetItem* item = row(i);
-        const Row& shown = rows.at(i);
-        for (int column = 0; column < columnCount(); ++column) {
-            const QString text = shown.texts.value(column);
-            if (item->text(column) != text)
-                item->setText(column, text);
-        }
-        if (item->data(0, ColourRole).isNull() || rowColour(item) != shown.colour)
-            setRowColour(item, shown.colour);
-    }
+int ReportList::rowCount() const {
+    return model()->rowCount();
 }
 
-Look::Rgb ReportList::rowColour(const QTreeWidgetItem* row) {
-    return row->data(0, ColourRole).toUInt();
+int ReportList::columnCount() const {
+    return model()->columnCount();
 }
 
-void ReportList::setRowColour(QTreeWidgetItem* row, Look::Rgb colour) {
-    row->setData(0, ColourRole, colour);
-    const QBrush brush{Look::colour(colour)};
-    const int columns = row->treeWidget() ? row->treeWidget()->columnCount() : row->columnCount();
-    // Only a dark row needs its own text colour; the others keep the list's.
-    const QBrush text =
-        Look::textOn(colour) == Look::Black ? QBrush() : QBrush(Look::colour(Look::textOn(colour)));
-    for (int column = 0; column < columns; ++column) {
-        row->setBackground(column, brush);
-        row->setForeground(column, text);
-    }
+ReportList::Row ReportList::row(int index) const {
+    return Row(this, model()->index(index, 0));
 }
 
-std::optional<int> ReportList::selectedPosition() const {
-    QTreeWidgetItem* selected = selectedRow();
-    if (!selected)
-        return std::nullopt;
-    return indexOfTopLevelItem(selected);
-}
-
-QTreeWidgetItem* ReportList::selectedRow() const {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? nullptr : selected.constFirst();
-}
-
-void ReportList::setToolTipSource(std::function<QString(int)> source) {
-    m_toolTipSource = std::move(source);
+Look::Rgb ReportList::rowColour(const Row& row) {
+    return row.data(0, RowColours::RgbRole).toUInt();
 }
 
 QString ReportList::toolTipOf(int row) const {
-    return m_toolTipSource && row >= 0 && row < rowCount() ? m_toolTipSource(row) : QString();
+    return model()->index(row, 0).data(Qt::ToolTipRole).toString();
 }
 
-void ReportList::setDescriptionSource(std::function<QString(int)> source) {
-    m_descriptionSource = std::move(source);
+std::optional<int> ReportList::selectedPosition() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst().row();
 }
 
-QString ReportList::descriptionOf(int row) const {
-    if (row < 0 || row >= rowCount())
-        return {};
-    return m_descriptionSource ? m_descriptionSource(row) : toolTipOf(row);
+ReportList::Row ReportList::selectedRow() const {
+    const std::optional<int> position = selectedPosition();
+    return position ? row(*position) : Row();
 }
 
-bool ReportList::viewportEvent(QEvent* event) {
-    if (event->type() != QEvent::ToolTip || !m_toolTipSource)
-        return QTreeWidget::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    const QString text = index.isValid() ? toolTipOf(index.row()) : QString();
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
-    return true;
+void ReportList::setCurrentItem(const Row& row) {
+    setCurrentIndex(row.index());
+}
+
+// The whole row, all its cells, as a tree widget gives an item's rectangle.
+QRect ReportList::visualItemRect(const Row& row) const {
+    const QModelIndex first = row.index();
+    const QModelIndex last = first.sibling(first.row(), columnCount() - 1);
+    return visualRect(first).united(visualRect(last));
+}
+
+void ReportList::scrollToItem(const Row& row, ScrollHint hint) {
+    scrollTo(row.index(), hint);
 }
 
 void ReportList::focusInEvent(QFocusEvent* event) {
-    QTreeWidget::focusInEvent(event);
-    Accessibility::enterAtCurrentRow(this, event->reason(), selectedPosition().value_or(-1));
+    QTreeView::focusInEvent(event);
+    emit focusEntered(event->reason());
+}
+
+QString ReportList::Row::text(int column) const {
+    return data(column, Qt::DisplayRole).toString();
+}
+
+QVariant ReportList::Row::data(int column, int role) const {
+    return m_index.isValid() ? m_index.sibling(m_index.row(), column).data(role) : QVariant();
+}
+
+bool ReportList::Row::isSelected() const {
+    return m_index.isValid() && m_view &&
+           m_view->selectionModel()->isRowSelected(m_index.row(), m_index.parent());
 }

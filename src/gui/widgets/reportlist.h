@@ -1,57 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A report-style list whose rows carry a caption, text cells and a background colour.
+// A report-style list over a table model: grid lines, whole rows selected, a header of fixed
+// column widths. The rows' texts, colours, tooltips and descriptions are the model's.
 #pragma once
 
 #include "look.h"
 
-#include <QTreeWidget>
+#include <QModelIndex>
+#include <QTreeView>
 
-#include <functional>
 #include <optional>
 
-class ReportList : public QTreeWidget {
+class ReportList : public QTreeView {
     Q_OBJECT
 public:
-    struct Column {
-        QString title;
-        int width;
+    // One row of the list, held like a pointer to an item: what tests, tools and benchmarks
+    // point at and read.
+    class Row {
+    public:
+        Row() = default;
+        Row(const QAbstractItemView* view, const QModelIndex& index)
+            : m_view(view), m_index(index) {}
+        const Row* operator->() const { return this; }
+        bool operator==(const Row& other) const { return m_index == other.m_index; }
+        bool isValid() const { return m_index.isValid(); }
+        QModelIndex index() const { return m_index; }
+        QString text(int column) const;
+        QVariant data(int column, int role) const;
+        bool isSelected() const;
+
+    private:
+        const QAbstractItemView* m_view = nullptr;
+        QPersistentModelIndex m_index;
     };
-    // What one row shows: its cells from the caption on, and its background.
-    struct Row {
-        QStringList texts;
-        Look::Rgb colour = Look::White;
-    };
 
-    ReportList(const QList<Column>& columns, QWidget* parent = nullptr);
+    // The model stays the caller's; the columns get the widths given, in order.
+    ReportList(QAbstractItemModel* model, const QList<int>& columnWidths,
+               QWidget* parent = nullptr);
 
-    int rowCount() const { return topLevelItemCount(); }
-    QTreeWidgetItem* row(int index) const { return topLevelItem(index); }
-
-    // Shows rows in place of the current ones. Rows that stay keep their items, so the selection
-    // of a row that is still there survives.
-    void showRows(const QList<Row>& rows);
-
-    static Look::Rgb rowColour(const QTreeWidgetItem* row);
-
-    // The tooltip of a row is asked for when the pointer rests on it, so it always tells the
-    // state of that moment and costs nothing while the rows change.
-    void setToolTipSource(std::function<QString(int row)> source);
+    int rowCount() const;
+    int columnCount() const;
+    Row row(int index) const;
+    static Look::Rgb rowColour(const Row& row);
     QString toolTipOf(int row) const;
-    // The accessible description of a row, asked for in the same way; without a source of its
-    // own a row is described by its tooltip.
-    void setDescriptionSource(std::function<QString(int row)> source);
-    QString descriptionOf(int row) const;
 
     // The position of the selected row; nullopt when none is selected.
     std::optional<int> selectedPosition() const;
-    QTreeWidgetItem* selectedRow() const;
+    Row selectedRow() const;
+    void setCurrentItem(const Row& row);
+    QRect visualItemRect(const Row& row) const;
+    void scrollToItem(const Row& row, ScrollHint hint = EnsureVisible);
+
+signals:
+    // The list took the focus, after it did all it does on that itself.
+    void focusEntered(Qt::FocusReason reason);
 
 protected:
-    bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-
-private:
-    std::function<QString(int)> m_toolTipSource;
-    std::function<QString(int)> m_descriptionSource;
-    static void setRowColour(QTreeWidgetItem* row, Look::Rgb colour);
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The symptom check list: items with a ticked and an enabled flag of their own.
+// The symptom check list: a list view over the symptoms' model, greyed-out symptoms drawn greyed.
 #include "widgets/symptomlist.h"
 
-#include "accessibility/accessibility.h"
-#include "accessibility/symptomaccessible.h"
+#include "models/symptomlistmodel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -11,9 +10,7 @@
 
 namespace {
 
-constexpr int EnabledRole = Qt::UserRole + 1;
-
-// Draws disabled symptoms greyed and keeps every row the same height.
+// Draws greyed-out symptoms greyed and keeps every row the same height.
 class SymptomDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -25,7 +22,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!index.data(EnabledRole).toBool()) {
+        if (index.data(SymptomListModel::GreyedRole).toBool()) {
             option->state &= ~QStyle::State_Enabled;
             option->palette.setCurrentColorGroup(QPalette::Disabled);
         }
@@ -34,49 +31,28 @@ protected:
 
 } // namespace
 
-SymptomList::SymptomList(QWidget* parent) : QListWidget(parent) {
+SymptomList::SymptomList(QAbstractItemModel* model, QWidget* parent) : QListView(parent) {
     setItemDelegate(new SymptomDelegate(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_stateReporter = new SymptomStateReporter(this);
+    setModel(model);
 }
 
-// The reporter goes first: the model, emptied as the list is destroyed, would otherwise tell it
-// of rows of a list that is no longer one.
-SymptomList::~SymptomList() {
-    delete m_stateReporter;
+int SymptomList::count() const {
+    return model()->rowCount();
 }
 
-void SymptomList::setSymptoms(const QStringList& texts) {
-    clear();
-    for (const QString& text : texts) {
-        auto* row = new QListWidgetItem(text);
-        row->setCheckState(Qt::Unchecked);
-        row->setData(EnabledRole, true);
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        addItem(row);
-    }
+SymptomList::Item SymptomList::item(int index) const {
+    return Item(model()->index(index, 0));
 }
 
 bool SymptomList::isTicked(int index) const {
-    return item(index)->checkState() == Qt::Checked;
-}
-
-void SymptomList::setTicked(int index, bool ticked) {
-    item(index)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    return item(index).data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
 bool SymptomList::isItemEnabled(int index) const {
-    return item(index)->data(EnabledRole).toBool();
-}
-
-void SymptomList::setItemEnabled(int index, bool enabled) {
-    QListWidgetItem* row = item(index);
-    row->setData(EnabledRole, enabled);
-    Qt::ItemFlags flags = row->flags();
-    flags.setFlag(Qt::ItemIsUserCheckable, enabled);
-    row->setFlags(flags);
+    return !item(index).data(SymptomListModel::GreyedRole).toBool();
 }
 
 QList<bool> SymptomList::tickedFlags() const {
@@ -86,13 +62,27 @@ QList<bool> SymptomList::tickedFlags() const {
     return flags;
 }
 
-int SymptomList::selectedIndex() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.constFirst());
+int SymptomList::currentRow() const {
+    return currentIndex().row();
+}
+
+void SymptomList::setCurrentRow(int index) {
+    setCurrentIndex(model()->index(index, 0));
+}
+
+std::optional<int> SymptomList::selectedIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.constFirst().row();
+}
+
+void SymptomList::scrollToItem(const Item& item, ScrollHint hint) {
+    scrollTo(item.index(), hint);
 }
 
 void SymptomList::mouseDoubleClickEvent(QMouseEvent* event) {
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
     emit noteRequested();
 }
 
@@ -105,11 +95,11 @@ void SymptomList::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     default:
-        QListWidget::keyPressEvent(event);
+        QListView::keyPressEvent(event);
     }
 }
 
 void SymptomList::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    Accessibility::enterAtCurrentRow(this, event->reason(), selectedIndex());
+    QListView::focusInEvent(event);
+    emit focusEntered(event->reason());
 }

@@ -26,7 +26,37 @@ QList<bool> ticks(const QList<int>& indices) {
     return flags;
 }
 
-enum class Action { Start, Narrow, Confirm };
+// Ticks exactly these symptoms, as far as the questionnaire lets them be.
+void tickOnly(Questionnaire& questionnaire, const QList<int>& indices) {
+    for (int symptom = 0; symptom < Knowledge::SymptomCount; ++symptom)
+        questionnaire.setTicked(symptom, indices.contains(symptom));
+}
+
+QList<int> indicesOf(const QList<bool>& flags) {
+    QList<int> indices;
+    for (int i = 0; i < flags.size(); ++i)
+        if (flags.at(i))
+            indices.append(i);
+    return indices;
+}
+
+QList<int> greyedOf(const Questionnaire& questionnaire) {
+    QList<int> greyed;
+    for (int symptom = 0; symptom < questionnaire.symptomCount(); ++symptom)
+        if (questionnaire.isGreyed(symptom))
+            greyed.append(symptom);
+    return greyed;
+}
+
+QList<int> allBut(const QList<int>& kept) {
+    QList<int> others;
+    for (int symptom = 0; symptom < Knowledge::SymptomCount; ++symptom)
+        if (!kept.contains(symptom))
+            others.append(symptom);
+    return others;
+}
+
+enum class Action { Start, Narrow, Confirm, Tick, Untick };
 
 struct Step {
     Action action;
@@ -39,10 +69,17 @@ void run(Questionnaire& questionnaire, const Step& step) {
         questionnaire.start();
         break;
     case Action::Narrow:
-        questionnaire.narrow(ticks(step.ticked));
+        tickOnly(questionnaire, step.ticked);
+        questionnaire.narrow();
         break;
     case Action::Confirm:
-        questionnaire.confirm(ticks(step.ticked));
+        tickOnly(questionnaire, step.ticked);
+        questionnaire.confirm();
+        break;
+    case Action::Tick:
+    case Action::Untick:
+        for (int symptom : step.ticked)
+            questionnaire.setTicked(symptom, step.action == Action::Tick);
         break;
     }
 }
@@ -61,6 +98,8 @@ class TestQuestionnaire : public QObject {
 private slots:
     void stages_data();
     void stages();
+    void tickingAndGreying_data();
+    void tickingAndGreying();
     void result_data();
     void result();
     void resultFileLines_data();
@@ -135,6 +174,78 @@ void TestQuestionnaire::stages() {
     QCOMPARE(questionnaire.confirmedTicks(), confirmed);
 }
 
+// Which symptoms are ticked and greyed out after the steps, and how many changes of each were
+// announced: one per symptom that changed, none for a tick refused or a tick it already had.
+void TestQuestionnaire::tickingAndGreying_data() {
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QList<int>>("ticked");
+    QTest::addColumn<QList<int>>("greyed");
+    QTest::addColumn<int>("tickChanges");
+    QTest::addColumn<int>("greyingChanges");
+
+    const Step start{Action::Start, {}};
+    const int all = Knowledge::SymptomCount;
+    QTest::newRow("a new document has nothing ticked or greyed")
+        << QList<Step>{} << QList<int>{} << QList<int>{} << 0 << 0;
+    QTest::newRow("no tick before a start")
+        << QList<Step>{{Action::Tick, {Ulcer}}} << QList<int>{} << QList<int>{} << 0 << 0;
+    QTest::newRow("ticks while ticking") << QList<Step>{start, {Action::Tick, {Ulcer, Depression}}}
+                                         << QList<int>{Depression, Ulcer} << QList<int>{} << 2 << 0;
+    QTest::newRow("a tick given twice is one change")
+        << QList<Step>{start, {Action::Tick, {Ulcer}}, {Action::Tick, {Ulcer}}} << QList<int>{Ulcer}
+        << QList<int>{} << 1 << 0;
+    QTest::newRow("a tick taken back")
+        << QList<Step>{start, {Action::Tick, {Ulcer, Depression}}, {Action::Untick, {Depression}}}
+        << QList<int>{Ulcer} << QList<int>{} << 3 << 0;
+    QTest::newRow("a symptom that is none is refused")
+        << QList<Step>{start, {Action::Tick, {-1, all}}} << QList<int>{} << QList<int>{} << 0 << 0;
+    QTest::newRow("narrowing greys out the unticked")
+        << QList<Step>{start, {Action::Narrow, {Ulcer, Depression}}}
+        << QList<int>{Depression, Ulcer} << allBut({Depression, Ulcer}) << 2 << all - 2;
+    QTest::newRow("narrowing that detects nothing greys out nothing")
+        << QList<Step>{start, {Action::Narrow, {Depression}}} << QList<int>{Depression}
+        << QList<int>{} << 1 << 0;
+    QTest::newRow("a greyed-out symptom cannot be ticked")
+        << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Tick, {Depression}}}
+        << QList<int>{Ulcer} << allBut({Ulcer}) << 1 << all - 1;
+    QTest::newRow("a tick taken back after narrowing can be given again")
+        << QList<Step>{start,
+                       {Action::Narrow, {Ulcer}},
+                       {Action::Untick, {Ulcer}},
+                       {Action::Tick, {Ulcer}}}
+        << QList<int>{Ulcer} << allBut({Ulcer}) << 3 << all - 1;
+    QTest::newRow("the result keeps its ticks and takes no more")
+        << QList<Step>{start,
+                       {Action::Narrow, {Ulcer}},
+                       {Action::Confirm, {Ulcer}},
+                       {Action::Untick, {Ulcer}}}
+        << QList<int>{Ulcer} << allBut({Ulcer}) << 1 << all - 1;
+    QTest::newRow("a new start unticks and brings back every symptom")
+        << QList<Step>{start, {Action::Narrow, {Ulcer}}, {Action::Confirm, {Ulcer}}, start}
+        << QList<int>{} << QList<int>{} << 2 << 2 * (all - 1);
+}
+
+void TestQuestionnaire::tickingAndGreying() {
+    QFETCH(QList<Step>, steps);
+    QFETCH(QList<int>, ticked);
+    QFETCH(QList<int>, greyed);
+    QFETCH(int, tickChanges);
+    QFETCH(int, greyingChanges);
+
+    Questionnaire questionnaire;
+    QSignalSpy tickSpy(&questionnaire, &Questionnaire::tickChanged);
+    QSignalSpy greyingSpy(&questionnaire, &Questionnaire::greyingChanged);
+    for (const Step& step : steps)
+        run(questionnaire, step);
+
+    QCOMPARE(indicesOf(questionnaire.ticks()), ticked);
+    for (int symptom = 0; symptom < Knowledge::SymptomCount; ++symptom)
+        QCOMPARE(questionnaire.isTicked(symptom), ticked.contains(symptom));
+    QCOMPARE(greyedOf(questionnaire), greyed);
+    QCOMPARE(tickSpy.count(), tickChanges);
+    QCOMPARE(greyingSpy.count(), greyingChanges);
+}
+
 void TestQuestionnaire::result_data() {
     QTest::addColumn<QList<int>>("ticked");
     QTest::addColumn<QStringList>("vitamins");
@@ -169,9 +280,10 @@ void TestQuestionnaire::result() {
 
     Questionnaire questionnaire;
     questionnaire.start();
-    questionnaire.narrow(ticks(ticked));
+    tickOnly(questionnaire, ticked);
+    questionnaire.narrow();
     QCOMPARE(questionnaire.stage(), Stage::Narrowed);
-    questionnaire.confirm(ticks(ticked));
+    questionnaire.confirm();
     QCOMPARE(questionnaire.stage(), Stage::ResultShown);
     QCOMPARE(questionnaire.result().vitamins, vitamins);
     QCOMPARE(questionnaire.result().foods, foods);
@@ -223,8 +335,9 @@ void TestQuestionnaire::resultFileLines() {
 
     Questionnaire questionnaire;
     questionnaire.start();
-    questionnaire.narrow(ticks(ticked));
-    questionnaire.confirm(ticks(ticked));
+    tickOnly(questionnaire, ticked);
+    questionnaire.narrow();
+    questionnaire.confirm();
     QCOMPARE(questionnaire.resultFileLines(testDate), lines);
 }
 

@@ -240,10 +240,10 @@ QList<Look::Rgb> WindowDriver::colours(const ReportList* list) {
 }
 
 bool WindowDriver::paintedInRowColour(const ReportList* list, int row) {
-    const QTreeWidgetItem* item = list->row(row);
+    const ReportList::Row item = list->row(row);
     const QColor colour = QColor::fromRgb(ReportList::rowColour(item));
     for (int column = 0; column < list->columnCount(); ++column)
-        if (item->background(column).color() != colour)
+        if (item->data(column, Qt::BackgroundRole).value<QBrush>().color() != colour)
             return false;
     return true;
 }
@@ -259,7 +259,7 @@ QStringList WindowDriver::captionsIn(const ReportList* list, Look::Rgb colour) {
 QStringList WindowDriver::foodRows() const {
     QStringList rows;
     for (int i = 0; i < foodList->rowCount(); ++i) {
-        const QTreeWidgetItem* row = foodList->row(i);
+        const ReportList::Row row = foodList->row(i);
         rows.append(row->text(0) + u'|' + row->text(1) + u'|' + row->text(2));
     }
     return rows;
