@@ -69,7 +69,10 @@ int runWindow(int argc, char* argv[], const Startup::Watch& watch) {
     // separators, as a path given on the command line is shown and remembered.
     const QString handedFile =
         file.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
-    if (instance.start(handedFile) == SingleInstance::Start::HandedOver)
+    // The lock is taken now; the hand-over folder is watched once the window is on the screen, and
+    // a later start meanwhile waits for its request to be taken.
+    if (instance.start(handedFile, SingleInstance::DefaultWaitMs,
+                       SingleInstance::Listening::Later) == SingleInstance::Start::HandedOver)
         return 0;
 
     RealPlatform real;
@@ -88,6 +91,7 @@ int runWindow(int argc, char* argv[], const Startup::Watch& watch) {
         }
         QCoreApplication::exit(0);
     });
+    Startup::afterFirstFrame(window, [&instance] { instance.listen(); });
     if (watch.beforeShow)
         watch.beforeShow(window);
     window.show();
