@@ -10,7 +10,7 @@ PACKAGE_BUILD ?= $(BUILD)/package
 WINDOWS_BUILD ?= build-windows
 
 .PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
-	screenshots icon-pixels windows test-windows package-windows clean
+	screenshots icon-pixels windows bench-windows test-windows package-windows clean
 
 deps:
 	@scripts/install-deps
@@ -92,14 +92,23 @@ icon-pixels: configure
 
 # The program and every test suite cross-built for 64-bit Windows with MinGW-w64 and the Qt for
 # Windows that scripts/windows-qt unpacks into ~/.cache/velunar.
+WINDOWS_CONFIGURE = qt=$$(scripts/windows-qt) && cmake -S . -B $(WINDOWS_BUILD) \
+	-DCMAKE_BUILD_TYPE=Release \
+	-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.toolchain.cmake \
+	-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
+	-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DVELUNAR_BUILD_TOOLS=OFF
 windows:
 	@scripts/install-deps --windows
-	qt=$$(scripts/windows-qt) && cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_BUILD_TYPE=Release \
-		-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.toolchain.cmake \
-		-DCMAKE_PREFIX_PATH="$$qt" -DQT_HOST_PATH=/usr \
-		-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-		-DVELUNAR_BUILD_BENCH=OFF -DVELUNAR_BUILD_TOOLS=OFF $(CMAKE_FLAGS)
+	$(WINDOWS_CONFIGURE) -DVELUNAR_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+# The start-up benchmark of that build under Wine, offscreen and on Wine's own Windows desktop:
+# the same program and floors as `make bench`, timed by the program itself.
+bench-windows:
+	@scripts/install-deps --windows
+	$(WINDOWS_CONFIGURE) -DVELUNAR_BUILD_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD) --target velunar_bench_startup -j $(JOBS)
+	scripts/bench-windows $(WINDOWS_BUILD)
 
 # Every suite of that build under Wine, in a Wine prefix of its own in $(WINDOWS_BUILD)/wine.
 test-windows: windows

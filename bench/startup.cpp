@@ -2,56 +2,30 @@
 // Start-up benchmark: `app` shows the main window, `bare` an empty window of the same size and
 // `bare-text` one with the same menu and a line of text in the program's font; all quit at their
 // first painted frame, so timing the whole process times start-up.
-#include "appsetup.h"
-#include "mainwindow.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h>
+#endif
 
 namespace {
 
-// Quits the event loop once any widget of the window has been painted; the quit is queued so the
-// frame is finished and flushed first.
-class FirstFrame : public QObject {
-public:
-    explicit FirstFrame(QWidget* window) : m_window(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_window) {
-            m_painted = true;
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_window;
-    bool m_painted = false;
-};
-
+// Quits once the window's first frame has been painted and flushed.
 int showUntilPainted(QWidget& window) {
-    FirstFrame watcher(&window);
-    qApp->installEventFilter(&watcher);
+    Startup::afterFirstFrame(window, &QCoreApplication::quit);
     window.show();
     return QApplication::exec();
-}
-
-// The program's own start: names, icon, Qt's Russian texts, the real edges.
-int runApp() {
-    QTranslator qtTranslator;
-    setUpApplication(qtTranslator);
-    RealPlatform real;
-    MainWindow window(real.platform());
-    real.dialogs.setOwner(&window);
-    return showUntilPainted(window);
 }
 
 // The main window's client area with nothing in it: what any Qt window costs.
@@ -82,18 +56,59 @@ int runBareText() {
     return showUntilPainted(window);
 }
 
+#ifdef Q_OS_WIN
+// This process's CPU time in microseconds (user, system) and peak memory in KiB, as
+// velunar_bench_rusage prints a child's on Linux. Under Wine a child's times cannot be had once it
+// has ended, so the program reports its own just before it ends.
+void printOwnUsage() {
+    FILETIME created, exited, kernel, user;
+    PROCESS_MEMORY_COUNTERS memory{};
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user) ||
+        !GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory))
+        return;
+    const auto micros = [](const FILETIME& t) {
+        return ((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10;
+    };
+    std::printf("%llu %llu %llu\n", micros(user), micros(kernel),
+                static_cast<unsigned long long>(memory.PeakWorkingSetSize / 1024));
+    std::fflush(stdout);
+}
+#endif
+
+int runMode(int argc, char* argv[], const std::string& mode) {
+    // The program's own start, as main() runs it, from the command line on.
+    if (mode == "app") {
+        Startup::Watch watch;
+        watch.callersCommandLine = true;
+        watch.beforeShow = [](QWidget& window) {
+            Startup::afterFirstFrame(window, &QCoreApplication::quit);
+        };
+        return Startup::run(argc, argv, watch);
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    if (mode == "bare")
+        return runBare();
+    if (mode == "bare-text")
+        return runBareText();
+    std::fprintf(stderr, "usage: velunar_bench_startup app|bare|bare-text [--usage]\n");
+    return 2;
+}
+
 } // namespace
 
+// "--usage" (Windows only) prints the run's own CPU time and peak memory at its end.
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    const QStringList arguments = QApplication::arguments();
-    const QString mode = arguments.size() == 2 ? arguments.at(1) : QString();
-    if (mode == QLatin1String("app"))
-        return runApp();
-    if (mode == QLatin1String("bare"))
-        return runBare();
-    if (mode == QLatin1String("bare-text"))
-        return runBareText();
-    std::fprintf(stderr, "usage: velunar_bench_startup app|bare|bare-text\n");
-    return 2;
+    const std::string mode = argc >= 2 ? argv[1] : "";
+    const bool usage = argc == 3 && std::strcmp(argv[2], "--usage") == 0;
+    if (argc > 3 || (argc == 3 && !usage)) {
+        std::fprintf(stderr, "usage: velunar_bench_startup app|bare|bare-text [--usage]\n");
+        return 2;
+    }
+    const int status = runMode(argc, argv, mode);
+#ifdef Q_OS_WIN
+    if (usage)
+        printOwnUsage();
+#endif
+    return status;
 }

@@ -100,6 +100,7 @@ private slots:
     void livingOwnersLockNeverStale();
     void requestsFoundAtStart_data();
     void requestsFoundAtStart();
+    void requestsWaitForListening();
     void unusableFolder();
 
 private:
@@ -265,6 +266,32 @@ void TestSingleInstance::requestsFoundAtStart() {
         QCOMPARE(spy.size(), 0);
     }
     QTRY_COMPARE(entriesOf(handOverFolder()), left);
+}
+
+// A program that listens later holds the lock from its start: a later start hands over and waits,
+// and its request is taken once the program listens.
+void TestSingleInstance::requestsWaitForListening() {
+    SingleInstance running(folder());
+    QSignalSpy spy(&running, &SingleInstance::fileHandedOver);
+    QCOMPARE(
+        running.start(QString(), SingleInstance::DefaultWaitMs, SingleInstance::Listening::Later),
+        Start::First);
+    const QString path = QStringLiteral("/журнал.txt");
+    LaterStart later(folder(), path, 20000);
+    QTRY_COMPARE(entriesOf(handOverFolder()).size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(spy.size(), 0);
+    running.listen();
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), path);
+    QVERIFY(later.finished());
+    QCOMPARE(later.result(), Start::HandedOver);
+    // Listening twice watches once: the next request comes once.
+    running.listen();
+    LaterStart next(folder(), QString(), 20000);
+    QTRY_COMPARE(spy.size(), 2);
+    QVERIFY(next.finished());
+    QCOMPARE(next.result(), Start::HandedOver);
 }
 
 // With no folder to hold a lock in, every start runs on its own.

@@ -61,7 +61,7 @@ QString SingleInstance::handOverFolder() const {
     return m_folder + QLatin1Char('/') + HandOverName;
 }
 
-SingleInstance::Start SingleInstance::start(const QString& path, int waitMs) {
+SingleInstance::Start SingleInstance::start(const QString& path, int waitMs, Listening listening) {
     if (m_folder.isEmpty() || !PrivateState::makeFolder(handOverFolder()))
         return Start::Alone;
     m_lock = std::make_unique<QLockFile>(m_folder + QLatin1Char('/') + LockName);
@@ -75,12 +75,19 @@ SingleInstance::Start SingleInstance::start(const QString& path, int waitMs) {
         return handOver(path, waitMs);
     }
     PrivateState::tightenFile(m_folder + QLatin1Char('/') + LockName);
+    if (listening == Listening::AtOnce)
+        listen();
+    return Start::First;
+}
+
+void SingleInstance::listen() {
+    if (m_watcher || !m_lock)
+        return;
     m_watcher = new QFileSystemWatcher(this);
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SingleInstance::takeRequests);
     m_watcher->addPath(handOverFolder());
     // A request may have come between the lock and the watch; taken once the caller listens.
     QMetaObject::invokeMethod(this, &SingleInstance::takeRequests, Qt::QueuedConnection);
-    return Start::First;
 }
 
 SingleInstance::Start SingleInstance::handOver(const QString& path, int waitMs) {

@@ -42,9 +42,21 @@ public:
     // data folder; created when missing. Empty when neither can be had.
     static QString userFolder();
 
+    // When the running program starts taking requests.
+    enum class Listening {
+        // As soon as start() returns.
+        AtOnce,
+        // Once listen() is called; the lock is held meanwhile, so a later start waits.
+        Later,
+    };
+
     // Becomes the running program, or hands path (absolute, or empty for none) to the running
     // one and waits at most waitMs for it to be taken.
-    Start start(const QString& path, int waitMs = DefaultWaitMs);
+    Start start(const QString& path, int waitMs = DefaultWaitMs,
+                Listening listening = Listening::AtOnce);
+    // Watches the hand-over folder and takes the requests that came before; for the running
+    // program whose start listened later. Calls after the first do nothing.
+    void listen();
 
     QString handOverFolder() const;
 
