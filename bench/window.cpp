@@ -40,7 +40,7 @@ private:
             settle();
         }
 
-        DietPage* diet() const { return window.dietPage(); }
+        DietPage* diet() { return window.dietPage(); }
         // Lets the frame that the handler asked for be painted.
         static void settle() { QApplication::processEvents(); }
 

@@ -48,14 +48,7 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     Accessibility::setRole(m_pages, QAccessible::Grouping);
     m_pages->setGeometry(8, 8, 506, 465);
     m_questionnairePage = new QuestionnairePage(m_platform, m_pages);
-    m_dietPage = new DietPage(m_platform, m_pages);
-    for (QWidget* page :
-         {static_cast<QWidget*>(m_questionnairePage), static_cast<QWidget*>(m_dietPage)}) {
-        m_pages->addWidget(page);
-        // The page not shown yet lies where it will be shown.
-        page->setGeometry(m_pages->rect());
-    }
-    connect(m_dietPage, &DietPage::showRequested, this, [this] { showPage(m_dietPage); });
+    addPage(m_questionnairePage);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window opens where its users have always found it, unless that is off a smaller or
     // scaled screen (see showEvent); it keeps no place between runs.
@@ -88,6 +81,21 @@ void MainWindow::buildMenu() {
     m_reportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_reportAction);
     connect(m_reportAction, &QAction::triggered, this, &MainWindow::saveReport);
+}
+
+void MainWindow::addPage(QWidget* page) {
+    m_pages->addWidget(page);
+    // A page not shown yet lies where it will be shown.
+    page->setGeometry(m_pages->rect());
+}
+
+DietPage* MainWindow::dietPage() {
+    if (!m_dietPage) {
+        m_dietPage = new DietPage(m_platform, m_pages);
+        addPage(m_dietPage);
+        connect(m_dietPage, &DietPage::showRequested, this, [this] { showPage(m_dietPage); });
+    }
+    return m_dietPage;
 }
 
 void MainWindow::showQuestionnairePage() {
@@ -134,11 +142,11 @@ void MainWindow::showPage(QWidget* page) {
 }
 
 void MainWindow::showDietPage() {
-    m_dietPage->openJournalPage();
+    dietPage()->openJournalPage();
 }
 
 void MainWindow::saveReport() {
-    if (m_pages->currentWidget() == m_dietPage)
+    if (m_dietPage && m_pages->currentWidget() == m_dietPage)
         m_dietPage->saveReport();
     else
         m_questionnairePage->saveReport();
@@ -170,11 +178,13 @@ void MainWindow::keepWithin(const QRect& available) {
 }
 
 void MainWindow::openJournalFile(const QString& path) {
-    m_dietPage->openJournalFile(path);
+    dietPage()->openJournalFile(path);
 }
 
+// Without a diet page no journal was opened, so there is nothing to remember.
 void MainWindow::rememberOpenJournal() {
-    m_dietPage->rememberJournal();
+    if (m_dietPage)
+        m_dietPage->rememberJournal();
 }
 
 void MainWindow::comeToFront() {
@@ -211,7 +221,7 @@ void MainWindow::openWaitingFiles() {
     if (m_waitingFilesTimer)
         m_waitingFilesTimer->stop();
     while (!m_waitingFiles.isEmpty())
-        m_dietPage->loadDroppedJournal(m_waitingFiles.takeFirst());
+        dietPage()->loadDroppedJournal(m_waitingFiles.takeFirst());
 }
 
 namespace {
@@ -237,14 +247,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    m_dietPage->loadDroppedJournal(path);
+    dietPage()->loadDroppedJournal(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow)) {
+    if (m_dietPage && !m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow)) {
         event->ignore();
         return;
     }
-    m_dietPage->rememberJournal();
+    rememberOpenJournal();
     event->accept();
 }

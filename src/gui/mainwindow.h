@@ -21,7 +21,9 @@ public:
     ~MainWindow() override;
 
     QuestionnairePage* questionnairePage() const { return m_questionnairePage; }
-    DietPage* dietPage() const { return m_dietPage; }
+    // The diet page, built the first time it is asked for: a start shows the test page, and many
+    // runs take a test without ever opening a journal.
+    DietPage* dietPage();
     // The About window, built the first time it is asked for: most runs never show it.
     AboutWindow* aboutWindow();
 
@@ -55,6 +57,7 @@ protected:
 
 private:
     void buildMenu();
+    void addPage(QWidget* page);
     void showPage(QWidget* page);
     void comeToFront();
     void openWaitingFiles();

@@ -14,6 +14,7 @@
 #include "resultsfile/textlines.h"
 #include "texts.h"
 #include "widgets/symptomlist.h"
+#include "widgets/textboxfont.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -22,12 +23,18 @@
 
 namespace {
 
+constexpr QRect SymptomListGeometry{8, 48, 489, 156};
+
 void setLines(QPlainTextEdit* memo, const QStringList& lines) {
     memo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 QPlainTextEdit* makeMemo(QWidget* parent, const QString& name, const QRect& geometry) {
-    auto* memo = new QPlainTextEdit(parent);
+    QPlainTextEdit* memo = nullptr;
+    {
+        const ProgramFontWhileBuilding programFont(parent->font());
+        memo = new QPlainTextEdit(parent);
+    }
     memo->setObjectName(name);
     memo->setGeometry(geometry);
     memo->setReadOnly(true);
@@ -58,8 +65,7 @@ QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
     Look::makeFramedBox(this, QStringLiteral("Panel1"), {8, 8, 506, 465}, Look::SkyBlue);
     setAccessibleName(QStringLiteral("Тест"));
     Accessibility::setRole(this, QAccessible::Pane);
-    buildControls();
-    m_introAndResult->setFixedHeight(m_symptomList->height());
+    buildStartControls();
     m_introAndResult->setPlainText(Texts::IntroText);
     connect(m_questionnaire, &Questionnaire::stageChanged, this, &QuestionnairePage::showStage);
     connect(m_questionnaire, &Questionnaire::nothingDetected, this,
@@ -67,39 +73,14 @@ QuestionnairePage::QuestionnairePage(const Platform& platform, QWidget* parent)
 }
 
 // Controls are created bottom to top of the stacking order.
-void QuestionnairePage::buildControls() {
-    m_listCaption = makeCaption(this, QStringLiteral("Label1"), Texts::SymptomsCaption, 24);
-    m_noteCaption = makeCaption(this, QStringLiteral("Label2"), Texts::ReferenceCaption, 224);
-
+void QuestionnairePage::buildStartControls() {
     m_introAndResult = makeMemo(this, QStringLiteral("Memo1"), {8, 48, 488, 153});
     m_introAndResult->setFont(Look::timesNewRoman(16));
+    // As tall as the symptom list that takes its place.
+    m_introAndResult->setFixedHeight(SymptomListGeometry.height());
     m_introAndResult->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_introAndResult->setAccessibleName(QStringLiteral("Результат теста"));
-
-    m_noteAndSources = makeMemo(this, QStringLiteral("Memo2"), {8, 248, 488, 160});
-    m_noteAndSources->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_noteAndSources->setAccessibleName(QStringLiteral("Справка и источники"));
-    m_noteAndSources->hide();
-    for (QPlainTextEdit* memo : {m_introAndResult, m_noteAndSources})
-        ReportMenu::offerOn(
-            memo, [this] { return canReport(); }, [this] { saveReport(); });
-
-    // The list's model and reporter follow the questionnaire, which goes after the widgets.
-    m_symptomList = new SymptomList(new SymptomListModel(*m_questionnaire, this), this);
-    m_symptomList->setObjectName(QStringLiteral("cb"));
-    m_symptomList->setFont(Look::timesNewRoman(16));
-    // A 2-pixel frame leaves exactly eight whole 19-pixel rows in the 156-pixel list.
-    m_symptomList->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_symptomList->setLineWidth(2);
-    m_symptomList->setGeometry(8, 48, 489, 156);
-    m_symptomList->setAccessibleName(QStringLiteral("Симптомы"));
-    m_symptomList->hide();
-    connect(m_symptomList, &SymptomList::noteRequested, this, &QuestionnairePage::showSymptomNote);
-    connect(m_symptomList, &SymptomList::focusEntered, m_symptomList,
-            [list = m_symptomList](Qt::FocusReason reason) {
-                Accessibility::enterAtCurrentRow(list, reason);
-            });
-    new SymptomStateReporter(m_symptomList);
+    offerReportOn(m_introAndResult);
 
     m_reviewButton = Look::makeButton(this, QStringLiteral("b1"), QStringLiteral("Продолжить"),
                                       {128, 416, 113, 33});
@@ -116,15 +97,58 @@ void QuestionnairePage::buildControls() {
     connect(m_confirmButton, &QPushButton::clicked, this, &QuestionnairePage::confirmSymptoms);
     connect(m_saveButton, &QPushButton::clicked, this, &QuestionnairePage::saveTestResult);
     connect(m_startButton, &QPushButton::clicked, this, &QuestionnairePage::startQuestionnaire);
+    m_announcer = new StatusAnnouncer(this);
+}
+
+// The captions, the lower box and the symptom list wait hidden until the first test: built then,
+// each takes its place in the stacking order under the buttons, and the list its place in the Tab
+// order before them, as if built with the page.
+void QuestionnairePage::buildTestControls() {
+    if (m_symptomList)
+        return;
+    m_listCaption = makeCaption(this, QStringLiteral("Label1"), Texts::SymptomsCaption, 24);
+    m_noteCaption = makeCaption(this, QStringLiteral("Label2"), Texts::ReferenceCaption, 224);
+    m_listCaption->stackUnder(m_introAndResult);
+    m_noteCaption->stackUnder(m_introAndResult);
+
+    m_noteAndSources = makeMemo(this, QStringLiteral("Memo2"), {8, 248, 488, 160});
+    m_noteAndSources->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_noteAndSources->setAccessibleName(QStringLiteral("Справка и источники"));
+    m_noteAndSources->hide();
+    m_noteAndSources->stackUnder(m_reviewButton);
+    offerReportOn(m_noteAndSources);
+
+    // The list's model and reporter follow the questionnaire.
+    m_symptomList = new SymptomList(new SymptomListModel(*m_questionnaire, this), this);
+    m_symptomList->setObjectName(QStringLiteral("cb"));
+    m_symptomList->setFont(Look::timesNewRoman(16));
+    // A 2-pixel frame leaves exactly eight whole 19-pixel rows in the 156-pixel list.
+    m_symptomList->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_symptomList->setLineWidth(2);
+    m_symptomList->setGeometry(SymptomListGeometry);
+    m_symptomList->setAccessibleName(QStringLiteral("Симптомы"));
+    m_symptomList->hide();
+    m_symptomList->stackUnder(m_reviewButton);
+    connect(m_symptomList, &SymptomList::noteRequested, this, &QuestionnairePage::showSymptomNote);
+    connect(m_symptomList, &SymptomList::focusEntered, m_symptomList,
+            [list = m_symptomList](Qt::FocusReason reason) {
+                Accessibility::enterAtCurrentRow(list, reason);
+            });
+    new SymptomStateReporter(m_symptomList);
 
     setTabOrder(m_symptomList, m_reviewButton);
     setTabOrder(m_reviewButton, m_confirmButton);
     setTabOrder(m_confirmButton, m_saveButton);
     setTabOrder(m_saveButton, m_startButton);
-    m_announcer = new StatusAnnouncer(this);
+}
+
+void QuestionnairePage::offerReportOn(QPlainTextEdit* memo) {
+    ReportMenu::offerOn(
+        memo, [this] { return canReport(); }, [this] { saveReport(); });
 }
 
 void QuestionnairePage::startQuestionnaire() {
+    buildTestControls();
     m_questionnaire->start();
     m_announcer->announce(Texts::TestStartedAnnouncement);
 }

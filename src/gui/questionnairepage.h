@@ -31,9 +31,13 @@ public:
     bool canReport() const;
     // A double click on a starred symptom shows its note.
     void showSymptomNote();
+    // The controls of a test under way (the symptom list, the lower box and the captions), built
+    // by the first "Начать тест", or earlier by whoever needs them.
+    void buildTestControls();
 
 private:
-    void buildControls();
+    void buildStartControls();
+    void offerReportOn(QPlainTextEdit* memo);
     void showStage(Questionnaire::Stage stage);
     void showTicking();
     void showNarrowed();

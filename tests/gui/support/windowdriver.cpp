@@ -33,6 +33,9 @@ WindowDriver::~WindowDriver() = default;
 void WindowDriver::findControls() {
     // Each page is searched on its own: the About window has a "Button1" too.
     const QWidget* client = window.centralWidget();
+    // The controls of a test under way are built by the first "Начать тест"; a test finds them
+    // from the start.
+    window.questionnairePage()->buildTestControls();
     questionnairePage = find<QWidget>(client, QStringLiteral("Panel1"));
     listCaption = find<QLabel>(questionnairePage, QStringLiteral("Label1"));
     noteCaption = find<QLabel>(questionnairePage, QStringLiteral("Label2"));
@@ -44,6 +47,8 @@ void WindowDriver::findControls() {
     saveResultButton = find<QPushButton>(questionnairePage, QStringLiteral("b3"));
     startButton = find<QPushButton>(questionnairePage, QStringLiteral("Button5"));
 
+    // The diet page is built when first asked for; a test finds its controls from the start.
+    window.dietPage();
     dietPage = find<QWidget>(client, QStringLiteral("Panel2"));
     foodList = find<ReportList>(dietPage, QStringLiteral("LV"));
     vitaminList = find<ReportList>(dietPage, QStringLiteral("LV1"));
@@ -266,9 +271,9 @@ QStringList WindowDriver::foodRows() const {
 }
 
 QString WindowDriver::journalPath() const {
-    return window.dietPage()->journalPath();
+    return qobject_cast<const DietPage*>(dietPage)->journalPath();
 }
 
 QStringList WindowDriver::journalLines() const {
-    return window.dietPage()->journal().lines();
+    return qobject_cast<const DietPage*>(dietPage)->journal().lines();
 }

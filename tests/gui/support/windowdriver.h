@@ -8,6 +8,7 @@
 #include "fixtures.h"
 #include "look.h"
 #include "mainwindow.h"
+#include "questionnairepage.h"
 #include "scripted.h"
 #include "widgets/reportlist.h"
 #include "widgets/symptomlist.h"
