@@ -111,10 +111,8 @@ void TestBuiltWhenNeeded::dietPageComesWithItsFirstUse() {
     QTRY_VERIFY(page->isVisible());
     QVERIFY(!window.findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
     QCOMPARE(page->geometry(), window.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry());
-    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("st2"))->text(),
-             QStringLiteral("журнал.doc"));
-    QCOMPARE(page->findChild<ReportList*>(QStringLiteral("LV"))->rowCount(),
-             exampleFoods().size());
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("st2"))->text(), QStringLiteral("журнал.doc"));
+    QCOMPARE(page->findChild<ReportList*>(QStringLiteral("LV"))->rowCount(), exampleFoods().size());
     QCOMPARE(page->font(), Look::timesNewRoman(13));
     QVERIFY(platform.messages.errors.isEmpty());
 }
