@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QWindow>
 
 using namespace Fixtures;
@@ -36,16 +35,6 @@ QStringList tabChain(QWidget* first, const QStringList& names) {
         widget = widget->nextInFocusChain();
     } while (widget != first);
     return chain;
-}
-
-void drop(QWidget& window, const QString& path) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = window.rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &enter);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &dropped);
 }
 
 const QStringList TestControls = {QStringLiteral("Label1"), QStringLiteral("Label2"),
@@ -102,7 +91,7 @@ void TestBuiltWhenNeeded::dietPageComesWithItsFirstUse() {
         window.openHandedOverFile(path);
         break;
     case Way::Dropped:
-        drop(window, path);
+        QVERIFY(WindowDriver::dropUrlsOn(window, {QUrl::fromLocalFile(path)}));
         break;
     }
 

@@ -168,6 +168,10 @@ void WindowDriver::doubleClickSymptom(int row) const {
 }
 
 bool WindowDriver::dropUrls(const QList<QUrl>& urls) {
+    return dropUrlsOn(window, urls);
+}
+
+bool WindowDriver::dropUrlsOn(QWidget& window, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
     // The drag comes in over the control under the pointer; the window takes it from there.

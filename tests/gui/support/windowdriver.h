@@ -136,6 +136,8 @@ public:
     // Drags urls from a file manager over the window and lets go: true when the window took the
     // drag and the drop. A refused drag is not dropped, as the drag manager would not drop it.
     bool dropUrls(const QList<QUrl>& urls);
+    // The same over any window.
+    static bool dropUrlsOn(QWidget& window, const QList<QUrl>& urls);
 
     // "Загрузить данные" and "Сравнить" with the open dialog answering path.
     void load(const QString& path);
