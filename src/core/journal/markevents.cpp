@@ -1,0 +1,562 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The events file's lines, their union and their projection onto a journal's foods.
+#include "journal/markevents.h"
+
+#include "resultsfile/dates.h"
+#include "resultsfile/textlines.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+const QString MarkEventLog::Header = QStringLiteral("Велунар: отметки, 1");
+
+size_t qHash(const FoodKey& key, size_t seed) {
+    return qHashMulti(seed, key.name, key.occurrence);
+}
+
+namespace {
+
+constexpr std::uint64_t MaxCount = std::numeric_limits<std::uint64_t>::max();
+constexpr QChar Tab = u'\t';
+
+// Text fields may hold anything a journal line holds: the field separator and line ends are
+// escaped.
+QString escaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == Tab)
+            out += QStringLiteral("\\t");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> unescaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\\') {
+            out += text.at(i);
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text.at(i).unicode()) {
+        case u'\\':
+            out += u'\\';
+            break;
+        case u't':
+            out += Tab;
+            break;
+        case u'r':
+            out += u'\r';
+            break;
+        case u'n':
+            out += u'\n';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
+bool isId(const QString& text) {
+    static const QRegularExpression hex(QStringLiteral("\\A[0-9a-f]{32}\\z"));
+    return hex.match(text).hasMatch();
+}
+
+std::optional<std::uint64_t> number(const QString& text) {
+    return ResultsFile::readCount(text);
+}
+
+QChar kindMark(MarkEvent::Kind kind) {
+    switch (kind) {
+    case MarkEvent::Kind::Start:
+        return u'=';
+    case MarkEvent::Kind::Intake:
+        return u'+';
+    case MarkEvent::Kind::TakeBack:
+        return u'-';
+    case MarkEvent::Kind::Change:
+        return u'~';
+    case MarkEvent::Kind::Saved:
+        return u'!';
+    }
+    return u'?';
+}
+
+std::optional<MarkEvent::Kind> kindOf(const QString& mark) {
+    static const QHash<QString, MarkEvent::Kind> kinds{
+        {QStringLiteral("="), MarkEvent::Kind::Start},
+        {QStringLiteral("+"), MarkEvent::Kind::Intake},
+        {QStringLiteral("-"), MarkEvent::Kind::TakeBack},
+        {QStringLiteral("~"), MarkEvent::Kind::Change},
+        {QStringLiteral("!"), MarkEvent::Kind::Saved},
+    };
+    const auto found = kinds.constFind(mark);
+    return found == kinds.cend() ? std::nullopt : std::optional(*found);
+}
+
+// How many fields each kind has: mark, id, seq, day, then its own.
+int fieldCount(MarkEvent::Kind kind) {
+    switch (kind) {
+    case MarkEvent::Kind::Saved:
+        return 5; // digest
+    case MarkEvent::Kind::Intake:
+        return 6; // occurrence, food
+    case MarkEvent::Kind::TakeBack:
+        return 7; // occurrence, target, food
+    case MarkEvent::Kind::Start:
+        return 8; // occurrence, count, date, food
+    case MarkEvent::Kind::Change:
+        return 9; // occurrence, ±count, date, digest, food
+    }
+    return 0;
+}
+
+std::uint64_t saturatedAdd(std::uint64_t a, std::uint64_t b) {
+    return a > MaxCount - b ? MaxCount : a + b;
+}
+
+// Events of one food, gathered for its projection.
+struct FoodEvents {
+    QList<const MarkEvent*> starts;
+    QList<const MarkEvent*> intakes;
+    QList<const MarkEvent*> takeBacks;
+    QList<const MarkEvent*> changes;
+};
+
+bool comesBefore(const MarkEvent* a, const MarkEvent* b) {
+    return std::tie(a->seq, a->id) < std::tie(b->seq, b->id);
+}
+
+// Two computers that began the events apart each wrote a start; the larger count (then the later
+// date) stands for both, so that neither side's intakes are lost.
+const MarkEvent* chosenStart(const QList<const MarkEvent*>& starts) {
+    const MarkEvent* chosen = nullptr;
+    for (const MarkEvent* start : starts) {
+        if (!chosen) {
+            chosen = start;
+            continue;
+        }
+        const QDate day = ResultsFile::parseDate(start->dateText);
+        const QDate chosenDay = ResultsFile::parseDate(chosen->dateText);
+        if (std::tie(start->count, day, start->dateText, start->id) >
+            std::tie(chosen->count, chosenDay, chosen->dateText, chosen->id))
+            chosen = start;
+    }
+    return chosen;
+}
+
+QString baseUnit(std::uint64_t k) {
+    return u'=' + QString::number(k);
+}
+
+struct Projected {
+    FoodEntry entry;
+    // What a take-back would name.
+    QString takeBackTarget;
+};
+
+Projected projectFood(const FoodEvents& events) {
+    Projected projected;
+    QSet<QString> targets;
+    for (const MarkEvent* takeBack : events.takeBacks)
+        if (!takeBack->target.isEmpty())
+            targets.insert(takeBack->target);
+
+    const MarkEvent* start = chosenStart(events.starts);
+    const std::uint64_t startCount = start ? start->count : 0;
+    std::uint64_t count = startCount;
+    std::uint64_t taken = 0;
+    for (const QString& target : std::as_const(targets)) {
+        if (!target.startsWith(u'='))
+            continue;
+        const std::optional<std::uint64_t> k = number(target.mid(1));
+        if (k && *k >= 1 && *k <= startCount)
+            ++taken;
+    }
+    count -= taken;
+    const bool startTopCounted = startCount > 0 && !targets.contains(baseUnit(startCount));
+
+    // Once a day per food, whichever window or computer marked it.
+    QSet<QDate> days;
+    const MarkEvent* newestCounted = nullptr;
+    for (const MarkEvent* intake : events.intakes) {
+        if (targets.contains(intake->id))
+            continue;
+        days.insert(intake->day);
+        if (!newestCounted || comesBefore(newestCounted, intake))
+            newestCounted = intake;
+    }
+    if (startTopCounted)
+        days.remove(ResultsFile::parseDate(start->dateText));
+    count = saturatedAdd(count, static_cast<std::uint64_t>(days.size()));
+
+    std::uint64_t lowered = 0;
+    const MarkEvent* lastReset = nullptr;
+    for (const MarkEvent* change : events.changes) {
+        if (change->lowers)
+            lowered = saturatedAdd(lowered, change->count);
+        else
+            count = saturatedAdd(count, change->count);
+        if (!lastReset || comesBefore(lastReset, change))
+            lastReset = change;
+    }
+    for (const MarkEvent* takeBack : events.takeBacks) {
+        if (takeBack->target.isEmpty())
+            lowered = saturatedAdd(lowered, 1);
+        if (!lastReset || comesBefore(lastReset, takeBack))
+            lastReset = takeBack;
+    }
+    projected.entry.count = count > lowered ? count - lowered : 0;
+
+    // The last date is the newest day marked since the last take-back or outside change; a
+    // take-back forgets it, as "-1" always has.
+    QDate newestDay;
+    for (const MarkEvent* intake : events.intakes)
+        if (!targets.contains(intake->id) && (!lastReset || comesBefore(lastReset, intake)))
+            newestDay = std::max(newestDay, intake->day);
+    if (newestDay.isValid())
+        projected.entry.date = ResultsFile::formatDate(newestDay);
+    else if (lastReset)
+        projected.entry.date =
+            lastReset->kind == MarkEvent::Kind::Change ? lastReset->dateText : QString();
+    else if (startTopCounted || (start && startCount == 0))
+        projected.entry.date = start->dateText;
+
+    if (newestCounted) {
+        projected.takeBackTarget = newestCounted->id;
+    } else {
+        for (std::uint64_t k = startCount; k >= 1; --k)
+            if (!targets.contains(baseUnit(k))) {
+                projected.takeBackTarget = baseUnit(k);
+                break;
+            }
+    }
+    return projected;
+}
+
+QHash<FoodKey, FoodEvents> byFood(const QList<MarkEvent>& events, const QDate& upTo) {
+    QSet<QString> saved;
+    for (const MarkEvent& event : events)
+        if (event.kind == MarkEvent::Kind::Saved)
+            saved.insert(event.journalDigest);
+    QHash<FoodKey, FoodEvents> foods;
+    for (const MarkEvent& event : events) {
+        if (upTo.isValid() && event.day > upTo)
+            continue;
+        switch (event.kind) {
+        case MarkEvent::Kind::Start:
+            foods[event.food].starts.append(&event);
+            break;
+        case MarkEvent::Kind::Intake:
+            foods[event.food].intakes.append(&event);
+            break;
+        case MarkEvent::Kind::TakeBack:
+            foods[event.food].takeBacks.append(&event);
+            break;
+        case MarkEvent::Kind::Change:
+            // A file that a save of these events wrote is explained by them: what was taken
+            // from it as a change is not counted again.
+            if (!saved.contains(event.journalDigest))
+                foods[event.food].changes.append(&event);
+            break;
+        case MarkEvent::Kind::Saved:
+            break;
+        }
+    }
+    return foods;
+}
+
+QList<FoodEntry> projectRows(const QList<MarkEvent>& events, const QList<FoodEntry>& rows,
+                             const QDate& upTo) {
+    const QHash<FoodKey, FoodEvents> foods = byFood(events, upTo);
+    const QList<FoodKey> keys = MarkEvents::keysOf(rows);
+    QList<FoodEntry> projected;
+    projected.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        FoodEntry entry = projectFood(foods.value(keys.at(i))).entry;
+        entry.name = rows.at(i).name;
+        projected.append(entry);
+    }
+    return projected;
+}
+
+} // namespace
+
+MarkEventLog::Read MarkEventLog::read(const QByteArray& bytes) {
+    Read read;
+    const QStringList lines = ResultsFile::decodeLines(bytes);
+    read.isEventsFile = !lines.isEmpty() && lines.first() == Header;
+    if (!read.isEventsFile)
+        return read;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString& text = lines.at(i);
+        if (text.isEmpty())
+            continue;
+        const std::optional<MarkEvent> event = parse(text);
+        if (!event || line(*event) != text || !read.log.add(*event)) {
+            if (!read.log.contains(text)) {
+                read.badLines.append(text);
+                read.log.keepBadLine(text);
+            }
+        }
+    }
+    return read;
+}
+
+QString MarkEventLog::digestOf(const QByteArray& journalBytes) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(journalBytes, QCryptographicHash::Sha256).toHex().left(32));
+}
+
+bool MarkEventLog::add(const MarkEvent& event) {
+    if (m_ids.contains(event.id))
+        return false;
+    const QString text = line(event);
+    m_ids.insert(event.id);
+    m_events.append(event);
+    m_lines.append(text);
+    m_lineSet.insert(text);
+    m_maxSeq = std::max(m_maxSeq, event.seq);
+    m_hasStart |= event.kind == MarkEvent::Kind::Start;
+    return true;
+}
+
+void MarkEventLog::keepBadLine(const QString& text) {
+    if (m_lineSet.contains(text))
+        return;
+    m_lines.append(text);
+    m_lineSet.insert(text);
+}
+
+qsizetype MarkEventLog::unite(const MarkEventLog& other) {
+    qsizetype added = 0;
+    qsizetype event = 0;
+    for (const QString& text : other.m_lines) {
+        if (m_lineSet.contains(text)) {
+            if (event < other.m_events.size() && line(other.m_events.at(event)) == text)
+                ++event;
+            continue;
+        }
+        if (event < other.m_events.size() && line(other.m_events.at(event)) == text) {
+            added += add(other.m_events.at(event)) ? 1 : 0;
+            ++event;
+        } else {
+            keepBadLine(text);
+            ++added;
+        }
+    }
+    return added;
+}
+
+QByteArray MarkEventLog::encode() const {
+    QStringList all{Header};
+    all += m_lines;
+    return ResultsFile::encodeLines(all);
+}
+
+QStringList MarkEventLog::linesMissingFrom(const MarkEventLog& other) const {
+    QStringList missing;
+    for (const QString& text : m_lines)
+        if (!other.contains(text))
+            missing.append(text);
+    return missing;
+}
+
+bool MarkEventLog::isSavedJournal(const QByteArray& journalBytes) const {
+    const QString digest = digestOf(journalBytes);
+    return std::any_of(m_events.cbegin(), m_events.cend(), [&](const MarkEvent& event) {
+        return event.kind == MarkEvent::Kind::Saved && event.journalDigest == digest;
+    });
+}
+
+QList<FoodEntry> MarkEventLog::project(const QList<FoodEntry>& rows) const {
+    return projectRows(m_events, rows, {});
+}
+
+QList<FoodEntry> MarkEventLog::projectUpTo(const QList<FoodEntry>& rows, const QDate& day) const {
+    return projectRows(m_events, rows, day);
+}
+
+std::optional<QDate> MarkEventLog::firstDay() const {
+    std::optional<QDate> first;
+    for (const MarkEvent& event : m_events)
+        if (event.kind == MarkEvent::Kind::Start && (!first || event.day < *first))
+            first = event.day;
+    return first;
+}
+
+bool MarkEventLog::hasIntakeOn(const FoodKey& food, const QDate& day) const {
+    QSet<QString> targets;
+    for (const MarkEvent& event : m_events)
+        if (event.kind == MarkEvent::Kind::TakeBack && event.food == food)
+            targets.insert(event.target);
+    return std::any_of(m_events.cbegin(), m_events.cend(), [&](const MarkEvent& event) {
+        return event.kind == MarkEvent::Kind::Intake && event.food == food && event.day == day &&
+               !targets.contains(event.id);
+    });
+}
+
+QString MarkEventLog::takeBackTarget(const FoodKey& food) const {
+    return projectFood(byFood(m_events, {}).value(food)).takeBackTarget;
+}
+
+QString MarkEventLog::line(const MarkEvent& event) {
+    QStringList fields{kindMark(event.kind), event.id, QString::number(event.seq),
+                       ResultsFile::formatDate(event.day)};
+    if (event.kind == MarkEvent::Kind::Saved) {
+        fields << event.journalDigest;
+        return fields.join(Tab);
+    }
+    fields << QString::number(event.food.occurrence);
+    switch (event.kind) {
+    case MarkEvent::Kind::TakeBack:
+        fields << escaped(event.target);
+        break;
+    case MarkEvent::Kind::Start:
+        fields << QString::number(event.count) << escaped(event.dateText);
+        break;
+    case MarkEvent::Kind::Change:
+        fields << (event.lowers ? u'-' : u'+') + QString::number(event.count)
+               << escaped(event.dateText) << event.journalDigest;
+        break;
+    case MarkEvent::Kind::Intake:
+    case MarkEvent::Kind::Saved:
+        break;
+    }
+    fields << escaped(event.food.name);
+    return fields.join(Tab);
+}
+
+std::optional<MarkEvent> MarkEventLog::parse(const QString& text) {
+    const QStringList fields = text.split(Tab);
+    if (fields.size() < 4)
+        return std::nullopt;
+    const std::optional<MarkEvent::Kind> kind = kindOf(fields.at(0));
+    if (!kind || fields.size() != fieldCount(*kind) || !isId(fields.at(1)))
+        return std::nullopt;
+    MarkEvent event;
+    event.kind = *kind;
+    event.id = fields.at(1);
+    const std::optional<std::uint64_t> seq = number(fields.at(2));
+    event.day = ResultsFile::parseDate(fields.at(3));
+    if (!seq || !event.day.isValid())
+        return std::nullopt;
+    event.seq = *seq;
+    static const QRegularExpression digest(QStringLiteral("\\A[0-9a-f]{32}\\z"));
+    if (event.kind == MarkEvent::Kind::Saved) {
+        event.journalDigest = fields.at(4);
+        return digest.match(event.journalDigest).hasMatch() ? std::optional(event) : std::nullopt;
+    }
+    const std::optional<std::uint64_t> occurrence = number(fields.at(4));
+    const std::optional<QString> name = unescaped(fields.last());
+    if (!occurrence || *occurrence > std::numeric_limits<int>::max() || !name || name->isEmpty())
+        return std::nullopt;
+    event.food = {*name, static_cast<int>(*occurrence)};
+    switch (event.kind) {
+    case MarkEvent::Kind::TakeBack: {
+        const std::optional<QString> target = unescaped(fields.at(5));
+        if (!target)
+            return std::nullopt;
+        event.target = *target;
+        break;
+    }
+    case MarkEvent::Kind::Start: {
+        const std::optional<std::uint64_t> count = number(fields.at(5));
+        const std::optional<QString> date = unescaped(fields.at(6));
+        if (!count || !date)
+            return std::nullopt;
+        event.count = *count;
+        event.dateText = *date;
+        break;
+    }
+    case MarkEvent::Kind::Change: {
+        const QString& difference = fields.at(5);
+        const std::optional<std::uint64_t> count =
+            difference.isEmpty() ? std::nullopt : number(difference.mid(1));
+        const std::optional<QString> date = unescaped(fields.at(6));
+        if (!count || !date || !(difference.startsWith(u'+') || difference.startsWith(u'-')) ||
+            !digest.match(fields.at(7)).hasMatch())
+            return std::nullopt;
+        event.count = *count;
+        event.lowers = difference.startsWith(u'-');
+        event.dateText = *date;
+        event.journalDigest = fields.at(7);
+        break;
+    }
+    case MarkEvent::Kind::Intake:
+    case MarkEvent::Kind::Saved:
+        break;
+    }
+    return event;
+}
+
+namespace MarkEvents {
+
+QList<FoodKey> keysOf(const QList<FoodEntry>& rows) {
+    QList<FoodKey> keys;
+    keys.reserve(rows.size());
+    QHash<QString, int> seen;
+    for (const FoodEntry& row : rows)
+        keys.append({row.name, seen[row.name]++});
+    return keys;
+}
+
+QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std::uint64_t seq,
+                           const NewId& newId) {
+    QList<MarkEvent> events;
+    const QList<FoodKey> keys = keysOf(rows);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        MarkEvent start;
+        start.kind = MarkEvent::Kind::Start;
+        start.id = newId();
+        start.seq = seq;
+        start.day = today;
+        start.food = keys.at(i);
+        start.count = rows.at(i).count;
+        start.dateText = rows.at(i).date;
+        events.append(start);
+    }
+    return events;
+}
+
+QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>& diskRows,
+                                const QString& diskDigest, const QDate& today, const NewId& newId) {
+    QList<MarkEvent> changes;
+    const QList<FoodEntry> projected = log.project(diskRows);
+    const QList<FoodKey> keys = keysOf(diskRows);
+    for (qsizetype i = 0; i < diskRows.size(); ++i) {
+        const FoodEntry& disk = diskRows.at(i);
+        const FoodEntry& mine = projected.at(i);
+        if (disk.count == mine.count && disk.date == mine.date)
+            continue;
+        MarkEvent change;
+        change.kind = MarkEvent::Kind::Change;
+        change.id = newId();
+        change.seq = log.nextSeq();
+        change.day = today;
+        change.food = keys.at(i);
+        change.lowers = disk.count < mine.count;
+        change.count = change.lowers ? mine.count - disk.count : disk.count - mine.count;
+        change.dateText = disk.date;
+        change.journalDigest = diskDigest;
+        changes.append(change);
+    }
+    return changes;
+}
+
+} // namespace MarkEvents

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Intakes as events: every mark, take-back and outside change of a journal's foods, each with an
+// id of its own, kept as lines of a file beside the journal. Any versions of that file merge by
+// the union of their lines, in any order, and the journal's counts and last dates are their
+// projection: nothing is merged by comparing counts.
+#pragma once
+
+#include "resultsfile/resultsfile.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// A food of the journal: its name and how many rows of that name stand before it.
+struct FoodKey {
+    QString name;
+    int occurrence = 0;
+    bool operator==(const FoodKey&) const = default;
+};
+size_t qHash(const FoodKey& key, size_t seed = 0);
+
+struct MarkEvent {
+    enum class Kind {
+        // What the journal showed of a food when its events began.
+        Start,
+        // One intake of the food on a day.
+        Intake,
+        // One intake taken back: the intake's id, "=k" for the k-th intake of the start, or
+        // nothing when the count came from an outside change.
+        TakeBack,
+        // A change of the journal that no event explains (another program, a hand edit): the
+        // difference in count, and the last date the file showed.
+        Change,
+        // Journal bytes a save wrote: a journal with those bytes is a projection, not a change.
+        Saved,
+    };
+    Kind kind = Kind::Intake;
+    QString id;
+    // One more than the largest the window knew when it made the event: an event made after
+    // another, on any computer that had seen it, comes after it.
+    std::uint64_t seq = 0;
+    QDate day;
+    FoodKey food;
+    QString target;          // TakeBack
+    std::uint64_t count = 0; // Start: the count; Change: the size of the difference
+    bool lowers = false;     // Change: the difference takes away
+    QString dateText;        // Start and Change: the last date as the file showed it
+    QString journalDigest;   // Saved: the bytes' digest; Change: the file it came from
+};
+
+class MarkEventLog {
+public:
+    // The first line of every events file.
+    static const QString Header;
+    // Larger files are not read: a journal's events of many years stay far below.
+    static constexpr qsizetype SizeLimit = 32 * 1024 * 1024;
+
+    struct Read;
+    static Read read(const QByteArray& bytes);
+
+    // The digest by which a save's bytes are known again.
+    static QString digestOf(const QByteArray& journalBytes);
+
+    bool isEmpty() const { return m_lines.isEmpty(); }
+    bool hasStart() const { return m_hasStart; }
+    const QList<MarkEvent>& events() const { return m_events; }
+    std::uint64_t nextSeq() const { return m_maxSeq + 1; }
+    bool contains(const QString& line) const { return m_lineSet.contains(line); }
+    // The lines in the order they came, bad ones included.
+    const QStringList& lines() const { return m_lines; }
+
+    // Adds an event; false when a line of its id is already here.
+    bool add(const MarkEvent& event);
+    // Every line of the other log that this one lacks; the number of lines added.
+    qsizetype unite(const MarkEventLog& other);
+    // A line that does not read as an event, kept as it is.
+    void keepBadLine(const QString& line);
+
+    // The bytes of the file: the header, then every line in order.
+    QByteArray encode() const;
+    // The lines of this log that the other lacks, in order.
+    QStringList linesMissingFrom(const MarkEventLog& other) const;
+
+    // True when a save wrote exactly these journal bytes.
+    bool isSavedJournal(const QByteArray& journalBytes) const;
+
+    // The foods' counts and last dates as the events have them, in the rows' order; a food with no
+    // event has none.
+    QList<FoodEntry> project(const QList<FoodEntry>& rows) const;
+    // The same at the end of a day: only events made up to that day count.
+    QList<FoodEntry> projectUpTo(const QList<FoodEntry>& rows, const QDate& day) const;
+    // The first day of the events: the day they began; nullopt without a start.
+    std::optional<QDate> firstDay() const;
+
+    // Whether the food already has an intake on that day.
+    bool hasIntakeOn(const FoodKey& food, const QDate& day) const;
+    // The intake that a take-back of the food now takes back: the newest one still counted, then
+    // the start's; empty when the count comes only from outside changes.
+    QString takeBackTarget(const FoodKey& food) const;
+
+    static QString line(const MarkEvent& event);
+    static std::optional<MarkEvent> parse(const QString& line);
+
+private:
+    QList<MarkEvent> m_events;
+    QStringList m_lines;
+    QSet<QString> m_lineSet;
+    QSet<QString> m_ids;
+    std::uint64_t m_maxSeq = 0;
+    bool m_hasStart = false;
+};
+
+struct MarkEventLog::Read {
+    MarkEventLog log;
+    // Lines that are no event of this program: kept in the file, never trusted.
+    QStringList badLines;
+    bool isEventsFile = false; // the header stands on the first line
+};
+
+namespace MarkEvents {
+
+using NewId = std::function<QString()>;
+
+// The keys of the rows, in their order.
+QList<FoodKey> keysOf(const QList<FoodEntry>& rows);
+
+// The events that begin a journal's log: what its rows show now.
+QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std::uint64_t seq,
+                           const NewId& newId);
+
+// The events that explain a journal on disk that no save of these events wrote: for each food
+// whose count or date differs from the projection, its difference. The projection of the log
+// with them added shows the file's counts and dates.
+QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>& diskRows,
+                                const QString& diskDigest, const QDate& today, const NewId& newId);
+
+} // namespace MarkEvents
