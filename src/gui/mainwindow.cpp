@@ -207,6 +207,9 @@ void MainWindow::openHandedOverFile(const QString& path) {
 // A question or a file dialog of the window is open: its answer belongs to what it asked about,
 // so a file handed over meanwhile is loaded once it closes, as a drop could only come then.
 void MainWindow::openWaitingFiles() {
+    // The closing question decides first; the window then stays for the file.
+    if (m_askingBeforeClosing)
+        return;
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         dialog->raise();
         dialog->activateWindow();
@@ -251,8 +254,19 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (m_dietPage && !m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow)) {
+    m_askingBeforeClosing = true;
+    const bool mayClose = !m_dietPage || m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow);
+    m_askingBeforeClosing = false;
+    if (!mayClose) {
         event->ignore();
+        openWaitingFiles();
+        return;
+    }
+    // A journal handed over while the question was open is what the user asked for last: the
+    // closing stops and the journal opens.
+    if (!m_waitingFiles.isEmpty()) {
+        event->ignore();
+        openWaitingFiles();
         return;
     }
     rememberOpenJournal();

@@ -74,4 +74,5 @@ private:
     bool m_placed = false;
     QStringList m_waitingFiles;
     QTimer* m_waitingFilesTimer = nullptr;
+    bool m_askingBeforeClosing = false;
 };

@@ -2,6 +2,7 @@
 // The report of a journal made from the command line: read, load, paint, write, say why not.
 #include "reportcommand.h"
 
+#include "journal/cutshort.h"
 #include "journal/journal.h"
 #include "platform/commandline.h"
 #include "platform/qtedges.h"
@@ -61,7 +62,8 @@ int run(int argc, char* argv[]) {
         return fail(Texts::reportOverJournal(outputPath));
     const QDate today = QDate::currentDate();
     Journal journal;
-    if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
+    if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded ||
+        JournalRules::isCutShort(*read.bytes))
         return fail(Texts::reportNotAJournal(journalPath));
     const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today));
     // "-" sends the report down a pipe, as tools of the command line do.

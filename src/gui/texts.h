@@ -65,6 +65,8 @@ inline const QString CannotWriteReason = QStringLiteral("Файл не удал�
 inline const QString SettingNotTextReason =
     QStringLiteral("Значение «путь» в настройках программы не является текстом.");
 inline const QString NoFoodSectionReason = QStringLiteral("В журнале нет раздела «Источники:».");
+inline const QString NotEventsReason =
+    QStringLiteral("Файл отметок рядом с журналом не читается как файл отметок Велунара.");
 inline const QString NotRegularFileReason =
     QStringLiteral("Это не обычный файл: устройство, канал или сокет не читаются и не заменяются.");
 inline const QString ReadOnlyDiskReason = QStringLiteral("Диск доступен только для чтения.");

@@ -34,7 +34,38 @@ private slots:
     void theOpenJournalAgain();
     void unreadableFileChangesNothing();
     void waitsForOpenDialog();
+    void handedOverWhileClosing_data();
+    void handedOverWhileClosing();
 };
+
+void TestHandOver::handedOverWhileClosing_data() {
+    QTest::addColumn<int>("choice");
+    QTest::newRow("saved") << int(Messages::Choice::Yes);
+    QTest::newRow("not saved") << int(Messages::Choice::No);
+}
+
+// A later start hands a journal over while "Сохранить изменения …?" of the closing is open: the
+// answer is carried out, then the window stays and shows the handed journal.
+void TestHandOver::handedOverWhileClosing() {
+    QFETCH(int, choice);
+    const QString path = platform.path(QStringLiteral("журнал.txt"));
+    const QString otherPath = platform.path(OtherName);
+    QVERIFY(writeLines(path, exampleJournal()));
+    QVERIFY(writeLines(otherPath, journalLines({VitaminD}, {QStringLiteral("крапива")})));
+    WindowDriver& w = window();
+    w.window.show();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    platform.messages.choices.enqueue(Messages::Choice(choice));
+    platform.messages.whileAsking = [&] { w.window.openHandedOverFile(otherPath); };
+
+    QVERIFY(!w.window.close());
+
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.journalPath(), otherPath);
+    QCOMPARE(readBytes(path).contains(" (1,05.03.2012)"), choice == int(Messages::Choice::Yes));
+}
 
 void TestHandOver::loadsLikeDrop_data() {
     QTest::addColumn<bool>("marked");

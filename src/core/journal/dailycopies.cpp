@@ -2,6 +2,7 @@
 // The rules of the daily copies of a journal: their names, which are kept, which bytes may be one.
 #include "journal/dailycopies.h"
 
+#include "journal/cutshort.h"
 #include "resultsfile/resultsfile.h"
 #include "resultsfile/textlines.h"
 
@@ -42,7 +43,8 @@ QList<QDate> daysToRemove(QList<QDate> days) {
 }
 
 bool readsAsJournal(const QByteArray& bytes) {
-    return ResultsFile::readJournal(ResultsFile::decodeLines(bytes)).ok;
+    return ResultsFile::readJournal(ResultsFile::decodeLines(bytes)).ok &&
+           !JournalRules::isCutShort(bytes);
 }
 
 } // namespace DailyCopies

@@ -17,6 +17,8 @@
 Journal::LoadOutcome Journal::load(const QByteArray& bytes, const QDate& today) {
     m_diskBytes = bytes;
     m_unsavedMarks = false;
+    m_events = {};
+    m_eventsBegun = false;
     m_lines = ResultsFile::decodeLines(bytes);
     const JournalRead read = ResultsFile::readJournal(m_lines);
     if (read.testDate)
@@ -76,6 +78,16 @@ void Journal::setSaveState(SaveState state) {
 Journal::MarkOutcome Journal::markEaten(qsizetype foodRow, const QDate& today) {
     if (!isFoodRow(foodRow))
         return MarkOutcome::NoSuchRow;
+    if (m_eventsBegun) {
+        const FoodKey key = MarkEvents::keysOf(JournalRules::entriesOf(m_foods)).at(foodRow);
+        if (m_foods.at(foodRow).date == ResultsFile::formatDate(today) ||
+            m_events.hasIntakeOn(key, today))
+            return MarkOutcome::AlreadyMarkedToday;
+        m_events.add(newEvent(MarkEvent::Kind::Intake, foodRow, today));
+        projectEvents();
+        markModified();
+        return MarkOutcome::Marked;
+    }
     if (JournalRules::markEaten(m_foods[foodRow], today) == JournalRules::MarkResult::AlreadyToday)
         return MarkOutcome::AlreadyMarkedToday;
     rateVitamins();
@@ -85,7 +97,21 @@ Journal::MarkOutcome Journal::markEaten(qsizetype foodRow, const QDate& today) {
     return MarkOutcome::Marked;
 }
 
-bool Journal::takeBack(qsizetype foodRow) {
+bool Journal::takeBack(qsizetype foodRow, const QDate& today) {
+    if (m_eventsBegun && isFoodRow(foodRow) && m_foods.at(foodRow).count > 0) {
+        // One take-back per intake taken, all made by this one "-1".
+        const MarkEvent takeBack = newEvent(MarkEvent::Kind::TakeBack, foodRow, today);
+        const QStringList targets = m_events.takeBackTargets(takeBack.food);
+        for (const QString& target : targets.isEmpty() ? QStringList{QString()} : targets) {
+            MarkEvent one = takeBack;
+            one.id = m_newId();
+            one.target = target;
+            m_events.add(one);
+        }
+        projectEvents();
+        markModified();
+        return true;
+    }
     if (!isFoodRow(foodRow) || !JournalRules::takeBack(m_foods[foodRow]))
         return false;
     rateVitamins();
@@ -160,7 +186,7 @@ std::optional<QByteArray> Journal::bytesToSave() const {
     return ResultsFile::encodeLines(*lines);
 }
 
-void Journal::markSaved() {
+void Journal::markSaved(bool shown) {
     m_loadedFoods = JournalRules::entriesOf(m_foods);
     if (const std::optional<QStringList> lines =
             ResultsFile::rebuildFoodSection(m_lines, m_loadedFoods)) {
@@ -168,7 +194,12 @@ void Journal::markSaved() {
         m_diskBytes = ResultsFile::encodeLines(m_lines);
     }
     m_unsavedMarks = false;
-    setSaveState(SaveState::Saved);
+    if (shown)
+        setSaveState(SaveState::Saved);
+}
+
+void Journal::markUnsaved() {
+    markModified();
 }
 
 Journal::MergeOutcome Journal::mergeWithDisk(const QByteArray& diskBytes, const QDate& today,
@@ -192,6 +223,13 @@ Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
         if (unplacedFoods)
             *unplacedFoods = merged.unplaced;
         return MergeOutcome::MarksUnplaced;
+    }
+    if (m_eventsBegun) {
+        // Marks kept without events become events: what they changed, food by food.
+        addEvents(MarkEvents::changesToMatch(m_events, merged.foods,
+                                             MarkEventLog::digestOf(markedBytes), today, m_newId));
+        markModified();
+        return MergeOutcome::Merged;
     }
     m_foods = JournalRules::rowsOf(merged.foods);
     rateVitamins();
@@ -235,5 +273,116 @@ Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,
     rateVitamins();
     emit loaded();
     markModified();
+    return MergeOutcome::Merged;
+}
+
+MarkEvent Journal::newEvent(MarkEvent::Kind kind, qsizetype foodRow, const QDate& day) const {
+    MarkEvent event;
+    event.kind = kind;
+    event.id = m_newId();
+    event.seq = m_events.nextSeq();
+    event.day = day;
+    event.food = MarkEvents::keysOf(JournalRules::entriesOf(m_foods)).at(foodRow);
+    return event;
+}
+
+// The rows keep their order, names and highlights; only counts and dates follow the events.
+void Journal::projectEvents() {
+    const QList<FoodEntry> projected = m_events.project(JournalRules::entriesOf(m_foods));
+    bool changed = false;
+    for (qsizetype i = 0; i < m_foods.size(); ++i) {
+        FoodRow& row = m_foods[i];
+        if (row.count == projected.at(i).count && row.date == projected.at(i).date)
+            continue;
+        row.count = projected.at(i).count;
+        row.date = projected.at(i).date;
+        changed = true;
+    }
+    if (!changed)
+        return;
+    rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
+}
+
+void Journal::takeInEvents(const MarkEventLog& other, const QDate& today) {
+    m_events.unite(other);
+    if (!m_events.hasStart() && !m_foods.isEmpty()) {
+        // The events begin from what the file held when this window read it; marks made here
+        // since come after.
+        const QList<FoodEntry> begun =
+            m_loadedFoods.size() == m_foods.size() ? m_loadedFoods : JournalRules::entriesOf(m_foods);
+        for (const MarkEvent& start : MarkEvents::startFrom(begun, today, 0, m_newId))
+            m_events.add(start);
+    }
+    m_eventsBegun = true;
+    projectEvents();
+}
+
+void Journal::addEvents(const QList<MarkEvent>& events) {
+    for (const MarkEvent& event : events)
+        m_events.add(event);
+    projectEvents();
+}
+
+void Journal::noteSaving(const QByteArray& bytes, const QDate& today) {
+    if (m_events.isSavedJournal(bytes))
+        return;
+    MarkEvent saved;
+    saved.kind = MarkEvent::Kind::Saved;
+    saved.id = m_newId();
+    saved.seq = m_events.nextSeq();
+    saved.day = today;
+    saved.journalDigest = MarkEventLog::digestOf(bytes);
+    m_events.add(saved);
+}
+
+QStringList Journal::foodsMarkedBeyond(const MarkEventLog& saved) const {
+    QStringList foods;
+    for (const MarkEvent& event : m_events.events()) {
+        const bool mark =
+            event.kind == MarkEvent::Kind::Intake || event.kind == MarkEvent::Kind::TakeBack;
+        if (mark && !saved.contains(MarkEventLog::line(event)) && !foods.contains(event.food.name))
+            foods.append(event.food.name);
+    }
+    return foods;
+}
+
+Journal::MergeOutcome Journal::takeInDiskLines(const QByteArray& diskBytes,
+                                               const MarkEventLog& saved, const QDate& today,
+                                               QStringList* unplacedFoods) {
+    const QStringList lines = ResultsFile::decodeLines(diskBytes);
+    const JournalRead read = ResultsFile::readJournal(lines);
+    if (!read.ok || !ResultsFile::rebuildFoodSection(lines, read.foods))
+        return MergeOutcome::NotAJournal;
+    // A mark is never dropped: the user decides where marks without a row go.
+    const QList<FoodKey> keys = MarkEvents::keysOf(read.foods);
+    QStringList unplaced;
+    for (const MarkEvent& event : m_events.events()) {
+        const bool mark =
+            event.kind == MarkEvent::Kind::Intake || event.kind == MarkEvent::Kind::TakeBack;
+        if (mark && !keys.contains(event.food) && !saved.contains(MarkEventLog::line(event)) &&
+            !unplaced.contains(event.food.name))
+            unplaced.append(event.food.name);
+    }
+    if (!unplaced.isEmpty()) {
+        if (unplacedFoods)
+            *unplacedFoods = unplaced;
+        return MergeOutcome::MarksUnplaced;
+    }
+    QList<VitaminRow> vitamins;
+    for (const QString& caption : read.vitamins)
+        vitamins.append({caption, VitaminState::NotRated});
+    for (const VitaminRow& row : std::as_const(m_vitamins))
+        if (row.state == VitaminState::FromComparison)
+            vitamins.append(row);
+    m_lines = lines;
+    m_diskBytes = diskBytes;
+    m_loadedFoods = read.foods;
+    m_foods = JournalRules::rowsOf(m_events.project(read.foods));
+    m_vitamins = std::move(vitamins);
+    m_dayLabel = ResultsFile::dayLabel(ResultsFile::dietDay(*read.testDate, today));
+    rateVitamins();
+    emit loaded();
     return MergeOutcome::Merged;
 }

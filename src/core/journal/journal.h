@@ -3,6 +3,7 @@
 // and whether marks wait to be saved.
 #pragma once
 
+#include "journal/markevents.h"
 #include "journal/rows.h"
 #include "resultsfile/resultsfile.h"
 
@@ -68,7 +69,30 @@ public:
     // Counts one intake of the food today, at most once a day.
     MarkOutcome markEaten(qsizetype foodRow, const QDate& today);
     // Takes one intake back and forgets the last date; false when there was none to take.
-    bool takeBack(qsizetype foodRow);
+    bool takeBack(qsizetype foodRow, const QDate& today = {});
+
+    // The events behind the counts, once they began: every mark and take-back is one, and the
+    // rows are their projection.
+    const MarkEventLog& events() const { return m_events; }
+    bool hasEvents() const { return m_eventsBegun; }
+    // Where the ids of new events come from.
+    void setNewId(MarkEvents::NewId newId) { m_newId = std::move(newId); }
+    // Adds what another version of the events holds (the events file, a sync program's copy of
+    // it, a record of unsaved marks); events already here add nothing. Without a start, the
+    // events begin from the rows as they are. The rows become the projection.
+    void takeInEvents(const MarkEventLog& other, const QDate& today);
+    // Adds events that explain what the journal on disk shows beyond the events.
+    void addEvents(const QList<MarkEvent>& events);
+    // The digest of the bytes about to be written is kept among the events, so that the file is
+    // known as their projection wherever it travels.
+    void noteSaving(const QByteArray& bytes, const QDate& today);
+    // Takes the journal on disk as the one to write: its header, vitamins and rows stand, with
+    // the counts and dates of the events. MarksUnplaced when a food marked here and not yet saved
+    // has no row there.
+    MergeOutcome takeInDiskLines(const QByteArray& diskBytes, const MarkEventLog& saved,
+                                 const QDate& today, QStringList* unplacedFoods = nullptr);
+    // Foods marked or taken back here whose events are not in the given log.
+    QStringList foodsMarkedBeyond(const MarkEventLog& saved) const;
     // Fewest intakes first; equal counts keep their order, and highlights move with their rows.
     void sortFoodsByCount();
 
@@ -93,8 +117,11 @@ public:
     // The file to write: its lines with the food section rebuilt from the rows; nullopt when the
     // lines have no food section.
     std::optional<QByteArray> bytesToSave() const;
-    // The bytes of bytesToSave() are on disk now.
-    void markSaved();
+    // The bytes of bytesToSave() are on disk now; a save the program made by itself (the file
+    // brought up to its events) leaves the save button as it was.
+    void markSaved(bool shown = true);
+    // What the rows show now waits to be saved.
+    void markUnsaved();
 
 signals:
     // The rows were replaced (a load, or the disk's journal taken in): nothing of the old rows,
@@ -116,6 +143,8 @@ private:
                             QStringList* unplacedFoods);
     void clear();
     void markModified();
+    void projectEvents();
+    MarkEvent newEvent(MarkEvent::Kind kind, qsizetype foodRow, const QDate& day) const;
 
     QStringList m_lines;
     QByteArray m_diskBytes;
@@ -127,4 +156,7 @@ private:
     bool m_comparing = false;
     SaveState m_saveState = SaveState::Clean;
     bool m_unsavedMarks = false;
+    MarkEventLog m_events;
+    bool m_eventsBegun = false;
+    MarkEvents::NewId m_newId;
 };

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::uint64_t MaxCount = std::numeric_limits<std::uint64_t>::max();
 constexpr QChar Tab = u'\t';
+// A change's date field when the file kept the food's last date: no escape of a text reads so.
+const QString UnchangedDate = QStringLiteral("\\-");
 
 // Text fields may hold anything a journal line holds: the field separator and line ends are
 // escaped.
@@ -166,8 +168,9 @@ QString baseUnit(std::uint64_t k) {
 
 struct Projected {
     FoodEntry entry;
-    // What a take-back would name.
-    QString takeBackTarget;
+    // What a take-back takes: the newest intake still counted, with every other of its day, as
+    // intakes of one day count once.
+    QStringList takeBackTargets;
 };
 
 Projected projectFood(const FoodEvents& events) {
@@ -208,11 +211,24 @@ Projected projectFood(const FoodEvents& events) {
     std::uint64_t lowered = 0;
     const MarkEvent* lastReset = nullptr;
     for (const MarkEvent* change : events.changes) {
+        // Another program's file that gained a food with a new date most often holds a mark of
+        // that day: once a day holds for it as for any intake.
+        const QDate changeDay =
+            change->setsDate ? ResultsFile::parseDate(change->dateText) : QDate();
+        std::uint64_t added = change->count;
+        if (!change->lowers && added > 0 && changeDay.isValid()) {
+            --added;
+            if (!days.contains(changeDay) &&
+                !(startTopCounted && ResultsFile::parseDate(start->dateText) == changeDay)) {
+                days.insert(changeDay);
+                count = saturatedAdd(count, 1);
+            }
+        }
         if (change->lowers)
-            lowered = saturatedAdd(lowered, change->count);
+            lowered = saturatedAdd(lowered, added);
         else
-            count = saturatedAdd(count, change->count);
-        if (!lastReset || comesBefore(lastReset, change))
+            count = saturatedAdd(count, added);
+        if (change->setsDate && (!lastReset || comesBefore(lastReset, change)))
             lastReset = change;
     }
     for (const MarkEvent* takeBack : events.takeBacks) {
@@ -238,14 +254,19 @@ Projected projectFood(const FoodEvents& events) {
         projected.entry.date = start->dateText;
 
     if (newestCounted) {
-        projected.takeBackTarget = newestCounted->id;
+        for (const MarkEvent* intake : events.intakes)
+            if (!targets.contains(intake->id) && intake->day == newestCounted->day)
+                projected.takeBackTargets.append(intake->id);
+        if (startTopCounted && ResultsFile::parseDate(start->dateText) == newestCounted->day)
+            projected.takeBackTargets.append(baseUnit(startCount));
     } else {
         for (std::uint64_t k = startCount; k >= 1; --k)
             if (!targets.contains(baseUnit(k))) {
-                projected.takeBackTarget = baseUnit(k);
+                projected.takeBackTargets.append(baseUnit(k));
                 break;
             }
     }
+    projected.takeBackTargets.sort();
     return projected;
 }
 
@@ -363,10 +384,33 @@ qsizetype MarkEventLog::unite(const MarkEventLog& other) {
     return added;
 }
 
+// The lines in the order of their events, then lines that are no event: any two versions that
+// hold the same lines are the same bytes, so that sync programs see nothing to settle.
 QByteArray MarkEventLog::encode() const {
+    QList<const MarkEvent*> ordered;
+    ordered.reserve(m_events.size());
+    for (const MarkEvent& event : m_events)
+        ordered.append(&event);
+    std::sort(ordered.begin(), ordered.end(), comesBefore);
     QStringList all{Header};
-    all += m_lines;
+    QSet<QString> eventLines;
+    for (const MarkEvent* event : std::as_const(ordered)) {
+        all.append(line(*event));
+        eventLines.insert(all.last());
+    }
+    QStringList bad;
+    for (const QString& text : m_lines)
+        if (!eventLines.contains(text))
+            bad.append(text);
+    bad.sort();
+    all += bad;
     return ResultsFile::encodeLines(all);
+}
+
+QByteArray MarkEventLog::encodeAfter(const MarkEventLog& onDisk) const {
+    MarkEventLog all = *this;
+    all.unite(onDisk);
+    return all.encode();
 }
 
 QStringList MarkEventLog::linesMissingFrom(const MarkEventLog& other) const {
@@ -411,8 +455,8 @@ bool MarkEventLog::hasIntakeOn(const FoodKey& food, const QDate& day) const {
     });
 }
 
-QString MarkEventLog::takeBackTarget(const FoodKey& food) const {
-    return projectFood(byFood(m_events, {}).value(food)).takeBackTarget;
+QStringList MarkEventLog::takeBackTargets(const FoodKey& food) const {
+    return projectFood(byFood(m_events, {}).value(food)).takeBackTargets;
 }
 
 QString MarkEventLog::line(const MarkEvent& event) {
@@ -432,7 +476,8 @@ QString MarkEventLog::line(const MarkEvent& event) {
         break;
     case MarkEvent::Kind::Change:
         fields << (event.lowers ? u'-' : u'+') + QString::number(event.count)
-               << escaped(event.dateText) << event.journalDigest;
+               << (event.setsDate ? escaped(event.dateText) : UnchangedDate)
+               << event.journalDigest;
         break;
     case MarkEvent::Kind::Intake:
     case MarkEvent::Kind::Saved:
@@ -488,7 +533,9 @@ std::optional<MarkEvent> MarkEventLog::parse(const QString& text) {
         const QString& difference = fields.at(5);
         const std::optional<std::uint64_t> count =
             difference.isEmpty() ? std::nullopt : number(difference.mid(1));
-        const std::optional<QString> date = unescaped(fields.at(6));
+        event.setsDate = fields.at(6) != UnchangedDate;
+        const std::optional<QString> date =
+            event.setsDate ? unescaped(fields.at(6)) : std::optional(QString());
         if (!count || !date || !(difference.startsWith(u'+') || difference.startsWith(u'-')) ||
             !digest.match(fields.at(7)).hasMatch())
             return std::nullopt;
@@ -536,12 +583,46 @@ QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std
 
 QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>& diskRows,
                                 const QString& diskDigest, const QDate& today, const NewId& newId) {
+    QList<MarkEvent> changes =
+        changesSince(log, log.project(diskRows), diskRows, diskDigest, today, newId);
+    // A day's mark the events already count is not counted again; what the file shows beyond it
+    // is added as a count alone.
+    MarkEventLog changed = log;
+    for (const MarkEvent& change : std::as_const(changes))
+        changed.add(change);
+    const QList<FoodEntry> projected = changed.project(diskRows);
+    const QList<FoodKey> keys = keysOf(diskRows);
+    for (qsizetype i = 0; i < diskRows.size(); ++i) {
+        if (projected.at(i).count == diskRows.at(i).count)
+            continue;
+        MarkEvent rest;
+        rest.kind = MarkEvent::Kind::Change;
+        rest.id = newId();
+        rest.seq = log.nextSeq();
+        rest.day = today;
+        rest.food = keys.at(i);
+        rest.lowers = diskRows.at(i).count < projected.at(i).count;
+        rest.count = rest.lowers ? projected.at(i).count - diskRows.at(i).count
+                                 : diskRows.at(i).count - projected.at(i).count;
+        rest.setsDate = false;
+        rest.journalDigest = diskDigest;
+        changes.append(rest);
+    }
+    return changes;
+}
+
+QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& baseRows,
+                              const QList<FoodEntry>& diskRows, const QString& diskDigest,
+                              const QDate& today, const NewId& newId) {
+    QHash<FoodKey, FoodEntry> base;
+    const QList<FoodKey> baseKeys = keysOf(baseRows);
+    for (qsizetype i = 0; i < baseRows.size(); ++i)
+        base.insert(baseKeys.at(i), baseRows.at(i));
     QList<MarkEvent> changes;
-    const QList<FoodEntry> projected = log.project(diskRows);
     const QList<FoodKey> keys = keysOf(diskRows);
     for (qsizetype i = 0; i < diskRows.size(); ++i) {
         const FoodEntry& disk = diskRows.at(i);
-        const FoodEntry& mine = projected.at(i);
+        const FoodEntry mine = base.value(keys.at(i));
         if (disk.count == mine.count && disk.date == mine.date)
             continue;
         MarkEvent change;
@@ -552,6 +633,7 @@ QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>&
         change.food = keys.at(i);
         change.lowers = disk.count < mine.count;
         change.count = change.lowers ? mine.count - disk.count : disk.count - mine.count;
+        change.setsDate = disk.date != mine.date;
         change.dateText = disk.date;
         change.journalDigest = diskDigest;
         changes.append(change);

@@ -52,6 +52,7 @@ struct MarkEvent {
     QString target;          // TakeBack
     std::uint64_t count = 0; // Start: the count; Change: the size of the difference
     bool lowers = false;     // Change: the difference takes away
+    bool setsDate = true;    // Change: the file showed another last date
     QString dateText;        // Start and Change: the last date as the file showed it
     QString journalDigest;   // Saved: the bytes' digest; Change: the file it came from
 };
@@ -84,8 +85,11 @@ public:
     // A line that does not read as an event, kept as it is.
     void keepBadLine(const QString& line);
 
-    // The bytes of the file: the header, then every line in order.
+    // The bytes of the file: the header, then every line, events in their order and the lines
+    // that are none after them. No line of the file it replaces is lost.
     QByteArray encode() const;
+    // The bytes of the file that held onDisk, with this log's lines added.
+    QByteArray encodeAfter(const MarkEventLog& onDisk) const;
     // The lines of this log that the other lacks, in order.
     QStringList linesMissingFrom(const MarkEventLog& other) const;
 
@@ -102,9 +106,10 @@ public:
 
     // Whether the food already has an intake on that day.
     bool hasIntakeOn(const FoodKey& food, const QDate& day) const;
-    // The intake that a take-back of the food now takes back: the newest one still counted, then
-    // the start's; empty when the count comes only from outside changes.
-    QString takeBackTarget(const FoodKey& food) const;
+    // What a "-1" of the food now takes back, one take-back each: the newest intake still
+    // counted, with the others of its day (they count once), then the start's; empty when the
+    // count comes only from outside changes.
+    QStringList takeBackTargets(const FoodKey& food) const;
 
     static QString line(const MarkEvent& event);
     static std::optional<MarkEvent> parse(const QString& line);
@@ -141,5 +146,11 @@ QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std
 // with them added shows the file's counts and dates.
 QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>& diskRows,
                                 const QString& diskDigest, const QDate& today, const NewId& newId);
+
+// The events of what another program changed in a journal from base to disk: each food's
+// difference in count, and its last date where that changed.
+QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& baseRows,
+                              const QList<FoodEntry>& diskRows, const QString& diskDigest,
+                              const QDate& today, const NewId& newId);
 
 } // namespace MarkEvents

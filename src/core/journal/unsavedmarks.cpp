@@ -10,7 +10,8 @@ namespace UnsavedMarksRecord {
 namespace {
 
 constexpr quint32 Tag = 0x56454c4d; // "VELM"
-constexpr quint16 Version = 1;
+constexpr quint16 Version = 2;
+constexpr quint16 VersionWithoutEvents = 1;
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
 
 } // namespace
@@ -20,7 +21,7 @@ QByteArray encode(const UnsavedMarks& marks) {
     QDataStream out(&record, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << Tag << Version << marks.journalPath << marks.madeAt.toUTC() << marks.loadedBytes
-        << marks.markedBytes;
+        << marks.markedBytes << marks.eventLines;
     return record;
 }
 
@@ -30,10 +31,13 @@ std::optional<UnsavedMarks> decode(const QByteArray& record) {
     quint32 tag = 0;
     quint16 version = 0;
     in >> tag >> version;
-    if (in.status() != QDataStream::Ok || tag != Tag || version != Version)
+    if (in.status() != QDataStream::Ok || tag != Tag ||
+        (version != Version && version != VersionWithoutEvents))
         return std::nullopt;
     UnsavedMarks marks;
     in >> marks.journalPath >> marks.madeAt >> marks.loadedBytes >> marks.markedBytes;
+    if (version == Version)
+        in >> marks.eventLines;
     if (in.status() != QDataStream::Ok || !in.atEnd() || marks.journalPath.isEmpty())
         return std::nullopt;
     marks.madeAt = marks.madeAt.toLocalTime();

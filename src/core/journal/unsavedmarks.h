@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -14,6 +15,9 @@ struct UnsavedMarks {
     // The journal as it was on disk when the marks began, and as a save would write it now.
     QByteArray loadedBytes;
     QByteArray markedBytes;
+    // The events not yet in the events file beside the journal; empty in records of an earlier
+    // version, which only had the two journals.
+    QStringList eventLines;
 
     bool operator==(const UnsavedMarks&) const = default;
 };

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QUuid>
 
 namespace {
 
@@ -21,6 +24,13 @@ constexpr qint64 MaxRecordBytes = 2 * 64 * 1024 * 1024 + 1024 * 1024;
 const QString RecordSuffix = QStringLiteral(".marks");
 const QString KeptAsideSuffix = QStringLiteral(".unreadable");
 
+// The windows of this process: a process id comes back after a restart or in a new container,
+// so a window is known by an id of its own.
+QSet<QString>& windowsOfThisProcess() {
+    static QSet<QString> windows;
+    return windows;
+}
+
 } // namespace
 
 FolderRecoveryStore::FolderRecoveryStore()
@@ -29,10 +39,13 @@ FolderRecoveryStore::FolderRecoveryStore()
               .filePath(QStringLiteral("unsaved-marks"))) {}
 
 FolderRecoveryStore::FolderRecoveryStore(const QString& folder, const QString& owner)
-    : m_folder(folder),
-      m_owner(owner.isEmpty() ? QString::number(QCoreApplication::applicationPid()) : owner) {}
+    : m_folder(folder), m_owner(owner.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : owner) {
+    windowsOfThisProcess().insert(m_owner);
+}
 
-FolderRecoveryStore::~FolderRecoveryStore() = default;
+FolderRecoveryStore::~FolderRecoveryStore() {
+    windowsOfThisProcess().remove(m_owner);
+}
 
 QString FolderRecoveryStore::journalKey(const QString& journalPath) const {
     const QByteArray key = QFileInfo(journalPath).absoluteFilePath().toUtf8();
@@ -50,13 +63,22 @@ QString FolderRecoveryStore::lockPath(const QString& owner) const {
 
 // A window that ended without a word left its lock behind, naming a process that is gone: then
 // the lock can be taken. A lock is never old enough to be taken from a window that still runs.
+// A lock that names this very process belongs to a window of an earlier process that had the same
+// id, unless a window of this process still has it.
 bool FolderRecoveryStore::ownerIsGone(const QString& owner) const {
+    if (windowsOfThisProcess().contains(owner))
+        return false;
     QLockFile lock(lockPath(owner));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
-        return false;
-    lock.unlock();
-    return true;
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return true;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return lock.getLockInfo(&pid, &host, &application) &&
+           pid == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName();
 }
 
 // Records are "<journal>-<window>.marks"; an earlier version wrote "<journal>.marks", whose

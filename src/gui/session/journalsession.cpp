@@ -3,6 +3,8 @@
 #include "session/journalsession.h"
 
 #include "journal/copymerging.h"
+#include "journal/cutshort.h"
+#include "journal/dailycopies.h"
 #include "journal/syncconflicts.h"
 #include "resultsfile/textlines.h"
 #include "texts.h"
@@ -10,12 +12,40 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <algorithm>
 
+namespace {
+
+QString randomId() {
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+// A journal that reads, and reads to its end.
+bool readsWhole(const QByteArray& bytes) {
+    return DailyCopies::readsAsJournal(bytes);
+}
+
+QList<FoodEntry> foodsIn(const QByteArray& bytes) {
+    return ResultsFile::readJournal(ResultsFile::decodeLines(bytes)).foods;
+}
+
+} // namespace
+
 JournalSession::JournalSession(const Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform) {
+    : QObject(parent), m_platform(platform), m_newId(randomId) {
+    m_journal.setNewId(m_newId);
     connect(&m_platform.watch, &FileWatch::changed, this, &JournalSession::takeInOutsideChange);
+}
+
+void JournalSession::setNewId(MarkEvents::NewId newId) {
+    m_newId = std::move(newId);
+    m_journal.setNewId(m_newId);
+}
+
+QString JournalSession::eventsPathOf(const QString& journalPath) {
+    return journalPath + QStringLiteral(".отметки");
 }
 
 JournalSession::~JournalSession() {
@@ -59,8 +89,21 @@ JournalSession::LoadOutcome JournalSession::load(const QString& givenPath) {
     m_replacesDamaged = false;
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
-    const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
+    m_eventsOnDisk = {};
+    Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
+    // A journal that lost its end shows nothing of what is left: its copy is offered instead.
+    if (outcome == Journal::LoadOutcome::Loaded && JournalRules::isCutShort(*read.bytes)) {
+        m_journal.load({}, m_platform.clock.today());
+        outcome = Journal::LoadOutcome::Unreadable;
+    }
     setPath(path);
+    if (outcome == Journal::LoadOutcome::Loaded) {
+        takeInJournalFromDisk(*read.bytes);
+        if (JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes))) {
+            m_journal.load({}, m_platform.clock.today());
+            outcome = Journal::LoadOutcome::Unreadable;
+        }
+    }
     // A copy that a sync program made while the program was closed.
     takeInConflictCopies();
     return {outcome == Journal::LoadOutcome::Loaded ? LoadOutcome::Loaded
@@ -88,18 +131,114 @@ void JournalSession::remember() {
 // A change in the journal's folder may also be a sync program's conflict copy of it, looked at
 // once the journal here is the one on disk.
 void JournalSession::takeInOutsideChange() {
-    if (m_path.isEmpty() || hasUnsavedMarks())
+    if (m_path.isEmpty() || m_takingInCopies)
         return;
+    // Marks waiting here meet the file at the save; the other computers' events are shown now.
+    if (hasUnsavedMarks()) {
+        if (m_journal.hasEvents())
+            takeInEventsFromDisk();
+        return;
+    }
     const FileStore::ReadResult read = m_platform.files.read(m_path);
-    if (!read.bytes)
+    if (!read.bytes || !readsWhole(*read.bytes) ||
+        JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
-    if (!m_journal.matchesDisk(*read.bytes)) {
-        const QDate today = m_platform.clock.today();
-        if (Journal().load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
-            return;
-        m_journal.load(*read.bytes, today);
+    if (!m_journal.matchesDisk(*read.bytes) || !m_journal.hasEvents()) {
+        m_journal.load(*read.bytes, m_platform.clock.today());
+        m_eventsOnDisk = {};
+        takeInJournalFromDisk(*read.bytes);
+    } else {
+        takeInEventsFromDisk();
     }
     takeInConflictCopies();
+}
+
+JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
+    EventsOnDisk found;
+    const QString eventsPath = eventsPathOf(m_path);
+    const QDate today = m_platform.clock.today();
+    if (m_platform.files.isFile(eventsPath)) {
+        const FileStore::ReadResult read = m_platform.files.read(eventsPath);
+        const MarkEventLog::Read events =
+            read.bytes && read.bytes->size() <= MarkEventLog::SizeLimit
+                ? MarkEventLog::read(*read.bytes)
+                : MarkEventLog::Read{};
+        if (events.isEventsFile) {
+            found.file = events.log;
+            m_eventsOnDisk = events.log;
+        }
+    } else {
+        found.file = MarkEventLog{};
+    }
+    if (found.file)
+        m_journal.takeInEvents(*found.file, today);
+    else
+        m_journal.takeInEvents({}, today);
+    // Versions of the events file that a sync program set aside: their union is exact.
+    const QFileInfo eventsFile(eventsPath);
+    const QDir folder = eventsFile.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QString copyPath = folder.filePath(name);
+        if (!SyncConflicts::recognise(eventsFile.fileName(), name) ||
+            QFileInfo(copyPath).isSymLink())
+            continue;
+        const FileStore::ReadResult read = m_platform.files.read(copyPath);
+        if (!read.bytes || read.bytes->size() > MarkEventLog::SizeLimit)
+            continue;
+        const MarkEventLog::Read copy = MarkEventLog::read(*read.bytes);
+        if (!copy.isEventsFile)
+            continue;
+        m_journal.takeInEvents(copy.log, today);
+        found.copies.append(copyPath);
+    }
+    return found;
+}
+
+// The journal as read from disk meets its events: a file no save of them wrote shows changes of
+// another program, which become events, so that nothing it shows is lost.
+void JournalSession::takeInJournalFromDisk(const QByteArray& bytes) {
+    const bool hadEvents = m_platform.files.isFile(eventsPathOf(m_path));
+    takeInEventsFromDisk();
+    if (!hadEvents || m_journal.events().isSavedJournal(bytes))
+        return;
+    const QDate today = m_platform.clock.today();
+    const QString digest = MarkEventLog::digestOf(bytes);
+    const std::optional<QByteArray> base = baseOfOwnConflictCopy();
+    m_journal.addEvents(base ? MarkEvents::changesSince(m_journal.events(), foodsIn(*base),
+                                                        foodsIn(bytes), digest, today, m_newId)
+                             : MarkEvents::changesToMatch(m_journal.events(), foodsIn(bytes),
+                                                          digest, today, m_newId));
+}
+
+// A file that took the place of one of this computer's saves, which the sync program set aside
+// as a conflict copy, was made by the other computer from what that save started from: the
+// journal before it.
+std::optional<QByteArray> JournalSession::baseOfOwnConflictCopy() {
+    const QFileInfo journalFile(m_path);
+    const QDir folder = journalFile.absoluteDir();
+    std::optional<QList<OwnSaveStore::Save>> saves;
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        const QString copyPath = folder.filePath(name);
+        if (!SyncConflicts::recognise(journalFile.fileName(), name) ||
+            QFileInfo(copyPath).isSymLink())
+            continue;
+        const FileStore::ReadResult read = m_platform.files.read(copyPath);
+        if (!read.bytes || !m_journal.events().isSavedJournal(*read.bytes))
+            continue;
+        if (!saves)
+            saves = ownSaves().saves(m_path);
+        for (const OwnSaveStore::Save& save : std::as_const(*saves))
+            if (save.saved == *read.bytes)
+                return save.base;
+    }
+    return std::nullopt;
+}
+
+// The journal on disk is behind its events (another computer's file, kept by the sync program),
+// or the events gained lines from a copy: the projection is written.
+bool JournalSession::needsWriting(const QByteArray& diskBytes) const {
+    const std::optional<QByteArray> projected = m_journal.bytesToSave();
+    return projected && *projected != diskBytes;
 }
 
 Journal::MarkOutcome JournalSession::markEaten(int foodRow) {
@@ -110,7 +249,7 @@ Journal::MarkOutcome JournalSession::markEaten(int foodRow) {
 }
 
 bool JournalSession::takeBack(int foodRow) {
-    if (!m_journal.takeBack(foodRow))
+    if (!m_journal.takeBack(foodRow, m_platform.clock.today()))
         return false;
     keepUnsavedMarks();
     return true;
@@ -122,7 +261,8 @@ void JournalSession::keepUnsavedMarks() {
     const std::optional<QByteArray> marked = m_journal.bytesToSave();
     if (!marked)
         return;
-    const UnsavedMarks marks{m_path, m_platform.clock.now(), m_journal.diskBytes(), *marked};
+    const UnsavedMarks marks{m_path, m_platform.clock.now(), m_journal.diskBytes(), *marked,
+                             m_journal.events().linesMissingFrom(m_eventsOnDisk)};
     m_platform.recovery.write(m_path, UnsavedMarksRecord::encode(marks));
 }
 
@@ -145,6 +285,14 @@ JournalSession::LeftMarks JournalSession::findLeftMarks() {
         }
         if (QFileInfo(marks->journalPath) != QFileInfo(m_path))
             continue;
+        // Marks the events already hold (a save that ended before its record went) are not
+        // asked about again.
+        if (!marks->eventLines.isEmpty() && m_journal.hasEvents() &&
+            std::all_of(marks->eventLines.cbegin(), marks->eventLines.cend(),
+                        [&](const QString& line) { return m_journal.events().contains(line); })) {
+            m_platform.recovery.drop(record.key);
+            continue;
+        }
         m_leftMarks.insert(record.key, *marks);
         found.append({marks->madeAt, record.key});
     }
@@ -158,6 +306,16 @@ JournalSession::RestoreOutcome JournalSession::restore(const QString& key) {
     const auto marks = m_leftMarks.constFind(key);
     if (marks == m_leftMarks.cend())
         return {RestoreOutcome::Restored, {}};
+    if (!marks->eventLines.isEmpty() && m_journal.hasEvents()) {
+        const QStringList lines = marks->eventLines;
+        QStringList header{MarkEventLog::Header};
+        const MarkEventLog::Read read = MarkEventLog::read(ResultsFile::encodeLines(header + lines));
+        m_journal.takeInEvents(read.log, m_platform.clock.today());
+        m_journal.markUnsaved();
+        dropLeftMarks(key);
+        keepUnsavedMarks();
+        return {RestoreOutcome::Restored, {}};
+    }
     QStringList unplaced;
     switch (m_journal.restoreMarks(marks->loadedBytes, marks->markedBytes, m_platform.clock.today(),
                                    &unplaced)) {
@@ -209,48 +367,72 @@ JournalSession::SaveOutcome JournalSession::save() {
     return outcome;
 }
 
-// The file is read first: bytes another program wrote since this window read or wrote it are
-// merged with the marks made here, never written over. The first save of a day keeps the bytes it
-// replaces as that day's copy, and each save is kept for as long as it may come back as a sync
-// program's conflict copy.
-JournalSession::SaveOutcome JournalSession::writeJournal() {
+// The file is read first, and the events beside it: what another window or computer added is
+// united with the events made here, and a change no event explains becomes one, so the journal
+// written is the projection of everything and nothing is written over. The events go first: a
+// journal on disk is always explained by the events file. The first save of a day keeps the bytes
+// it replaces as that day's copy.
+JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
     if (!m_journal.hasFoods())
         return {SaveOutcome::Saved, {}, false};
+    const QDate today = m_platform.clock.today();
     bool merged = false;
     const FileStore::ReadResult onDisk = m_platform.files.read(m_path);
-    if (onDisk.bytes && !m_journal.matchesDisk(*onDisk.bytes)) {
-        // Without marks of this window the save writes the file as it is now.
-        merged = hasUnsavedMarks();
-        QStringList unplaced;
-        switch (m_journal.mergeWithDisk(*onDisk.bytes, m_platform.clock.today(), &unplaced)) {
-        case Journal::MergeOutcome::Merged:
-            break;
-        case Journal::MergeOutcome::NotAJournal:
-            // A daily copy opened in place of the damaged file is written over it.
-            if (m_replacesDamaged) {
-                merged = false;
-                break;
-            }
-            return damaged();
-        case Journal::MergeOutcome::MarksUnplaced:
-            return failed(Texts::unplacedMarksMessage(m_path, unplaced));
-        }
-    } else if (!onDisk.bytes && m_platform.files.isFile(m_path)) {
+    if (!onDisk.bytes && m_platform.files.isFile(m_path))
         return failed(Texts::readFailedMessage(m_path, onDisk.error));
+    const QString eventsPath = eventsPathOf(m_path);
+    const EventsOnDisk events = takeInEventsFromDisk();
+    if (!events.file)
+        return failed(Texts::readFailedMessage(eventsPath, Texts::NotEventsReason));
+    if (onDisk.bytes && !m_journal.matchesDisk(*onDisk.bytes)) {
+        const bool whole = readsWhole(*onDisk.bytes) &&
+                           !JournalRules::rowsMissing(m_journal.events(), foodsIn(*onDisk.bytes));
+        // A daily copy opened in place of the damaged file is written over it.
+        if (!whole && !m_replacesDamaged)
+            return damaged();
+        if (whole) {
+            merged = hasUnsavedMarks();
+            // What another program changed since this window read the file, or since the save
+            // of this computer that a sync program set aside started.
+            if (!m_journal.events().isSavedJournal(*onDisk.bytes))
+                m_journal.addEvents(MarkEvents::changesSince(
+                    m_journal.events(),
+                    foodsIn(baseOfOwnConflictCopy().value_or(m_journal.diskBytes())),
+                    foodsIn(*onDisk.bytes), MarkEventLog::digestOf(*onDisk.bytes), today,
+                    m_newId));
+            QStringList unplaced;
+            if (m_journal.takeInDiskLines(*onDisk.bytes, *events.file, today, &unplaced) ==
+                Journal::MergeOutcome::MarksUnplaced)
+                return failed(Texts::unplacedMarksMessage(m_path, unplaced));
+        }
     }
     const std::optional<QByteArray> bytes = m_journal.bytesToSave();
     if (!bytes)
         return {SaveOutcome::Failed, Texts::writeFailedMessage(m_path, Texts::NoFoodSectionReason),
                 false};
-    // Neither the copy nor the record of the save may stop the save itself.
-    if (onDisk.bytes)
-        dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, m_platform.clock.today());
-    const QByteArray base = onDisk.bytes.value_or(m_journal.diskBytes());
-    const QString error = m_platform.files.write(m_path, *bytes);
-    if (!error.isEmpty())
-        return failed(Texts::writeFailedMessage(m_path, error));
-    finishSave();
-    ownSaves().add(m_path, {m_platform.clock.now(), base, *bytes});
+    m_journal.noteSaving(*bytes, today);
+    const MarkEventLog written = m_journal.events();
+    const QByteArray eventsBytes = written.encodeAfter(*events.file);
+    // A file that holds these very bytes is left as it is: a sync program sees nothing new.
+    if (eventsBytes != events.file->encode() || !m_platform.files.isFile(eventsPath)) {
+        const QString error = m_platform.files.write(eventsPath, eventsBytes);
+        if (!error.isEmpty())
+            return failed(Texts::writeFailedMessage(eventsPath, error));
+    }
+    m_eventsOnDisk = written;
+    if (onDisk.bytes != bytes) {
+        // Neither the copy nor the record of the save may stop the save itself.
+        if (onDisk.bytes && readsWhole(*onDisk.bytes))
+            dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, today);
+        const QString error = m_platform.files.write(m_path, *bytes);
+        if (!error.isEmpty())
+            return failed(Texts::writeFailedMessage(m_path, error));
+    }
+    finishSave(shown);
+    for (const QString& copy : events.copies)
+        QFile::remove(copy);
+    if (shown)
+        ownSaves().add(m_path, {m_platform.clock.now(), onDisk.bytes.value_or(*bytes), *bytes});
     return {merged ? SaveOutcome::Merged : SaveOutcome::Saved, {}, false};
 }
 
@@ -260,6 +442,19 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
     if (!bytes)
         return {SaveOutcome::Failed, Texts::writeFailedMessage(path, Texts::NoFoodSectionReason),
                 false};
+    // The journal takes its events along, so that its counts stay explained where it now lives.
+    if (m_journal.hasEvents()) {
+        const QString eventsPath = eventsPathOf(path);
+        const FileStore::ReadResult there = m_platform.files.read(eventsPath);
+        const MarkEventLog::Read thereRead =
+            there.bytes ? MarkEventLog::read(*there.bytes) : MarkEventLog::Read{};
+        m_journal.noteSaving(*bytes, m_platform.clock.today());
+        const QString error =
+            m_platform.files.write(eventsPath, m_journal.events().encodeAfter(thereRead.log));
+        if (!error.isEmpty())
+            return failed(Texts::writeFailedMessage(eventsPath, error));
+        m_eventsOnDisk = m_journal.events();
+    }
     const QString error = m_platform.files.write(path, *bytes);
     if (!error.isEmpty())
         return failed(Texts::writeFailedMessage(path, error));
@@ -270,9 +465,9 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
     return {SaveOutcome::Saved, {}, false};
 }
 
-void JournalSession::finishSave() {
+void JournalSession::finishSave(bool shown) {
     m_replacesDamaged = false;
-    m_journal.markSaved();
+    m_journal.markSaved(shown);
     m_platform.recovery.remove(m_path);
 }
 
@@ -329,38 +524,45 @@ bool JournalSession::openDailyCopy() {
     const QByteArray loaded = m_journal.diskBytes();
     const std::optional<QByteArray> marked =
         hasUnsavedMarks() ? m_journal.bytesToSave() : std::nullopt;
+    const MarkEventLog mine = m_journal.events();
+    const bool hadEvents = m_journal.hasEvents();
     const QDate today = m_platform.clock.today();
     m_journal.load(copy->bytes, today);
-    // The copy waits to be saved where the journal is, with the marks made here when their foods
-    // are in it; with none it is marked changed as it is.
-    if (!marked || m_journal.restoreMarks(loaded, *marked, today) != Journal::MergeOutcome::Merged)
+    if (hadEvents) {
+        // The copy's header and vitamins, with every intake its events hold: those saved since
+        // the copy and those made here.
+        m_journal.takeInEvents(mine, today);
+        takeInEventsFromDisk();
+        m_journal.markUnsaved();
+    } else if (!marked ||
+               m_journal.restoreMarks(loaded, *marked, today) != Journal::MergeOutcome::Merged) {
+        // The copy waits to be saved where the journal is, with the marks made here when their
+        // foods are in it; with none it is marked changed as it is.
         m_journal.restoreMarks(copy->bytes, copy->bytes, today);
+    }
     m_replacesDamaged = true;
     m_foreignCopies.clear();
     keepUnsavedMarks();
     return true;
 }
 
-namespace {
-
-QList<FoodEntry> foodsIn(const QByteArray& bytes) {
-    return ResultsFile::readJournal(ResultsFile::decodeLines(bytes)).foods;
-}
-
-} // namespace
-
-// Copies are only taken in while no marks wait here: a merged copy is saved at once, and the
-// user's own marks are saved when the user says so.
+// A sync program's copy of the journal that a save of its events wrote is explained by the
+// events, which the copies of the events file bring: it goes once the union is written. Copies
+// that no save of these events wrote (another program, an older version) are other computers'
+// and wait for the user. The union is written at once only while no marks wait here: the user's
+// own marks are saved when the user says so.
 void JournalSession::takeInConflictCopies() {
     // The message about a copy taken in may run an event loop, in which the watch reports the
     // save that took it in.
     if (m_takingInCopies)
         return;
     m_foreignCopies.clear();
-    if (m_path.isEmpty() || m_journal.lines().isEmpty() || hasUnsavedMarks())
+    if (m_path.isEmpty() || m_journal.lines().isEmpty() || !m_journal.hasEvents())
         return;
     m_takingInCopies = true;
+    const EventsOnDisk events = takeInEventsFromDisk();
     QList<QDateTime> takenBack;
+    QStringList explained;
     const QFileInfo journalFile(m_path);
     const QDir folder = journalFile.absoluteDir();
     std::optional<QList<OwnSaveStore::Save>> saves;
@@ -372,68 +574,41 @@ void JournalSession::takeInConflictCopies() {
         if (!conflict || QFileInfo(copyPath).isSymLink())
             continue;
         const FileStore::ReadResult read = m_platform.files.read(copyPath);
-        if (!read.bytes || !JournalRules::isCopyOfSameTest(m_journal.lines(),
-                                                           ResultsFile::decodeLines(*read.bytes)))
+        if (!read.bytes)
             continue;
-        if (!saves)
-            saves = ownSaves().saves(m_path);
-        const auto own = std::find_if(saves->cbegin(), saves->cend(),
-                                      [&](const auto& save) { return save.saved == *read.bytes; });
-        if (own == saves->cend()) {
-            m_foreignCopies.append({copyPath, conflict->date});
+        if (m_journal.events().isSavedJournal(*read.bytes)) {
+            explained.append(copyPath);
+            if (!saves)
+                saves = ownSaves().saves(m_path);
+            const auto own = std::find_if(saves->cbegin(), saves->cend(), [&](const auto& save) {
+                return save.saved == *read.bytes;
+            });
+            if (own != saves->cend() && !m_journal.matchesDisk(*read.bytes))
+                takenBack.append(own->madeAt);
             continue;
         }
-        const std::optional<bool> merged = takeInOwnCopy(*own, copyPath);
-        if (!merged)
-            break;
-        if (*merged)
-            takenBack.append(own->madeAt);
+        if (JournalRules::isCopyOfSameTest(m_journal.lines(), ResultsFile::decodeLines(*read.bytes)))
+            m_foreignCopies.append({copyPath, conflict->date});
     }
-    if (!hasUnsavedMarks())
-        forgetHeldSaves();
+    const bool pending = !events.copies.isEmpty() || !explained.isEmpty() ||
+                         needsWriting(m_journal.diskBytes());
+    bool written = false;
+    if (pending && events.file && !hasUnsavedMarks())
+        written = writeJournal(false).kind != SaveOutcome::Failed;
+    if (written) {
+        for (const QString& copy : std::as_const(explained))
+            QFile::remove(copy);
+        if (saves && !takenBack.isEmpty()) {
+            saves->removeIf([&](const OwnSaveStore::Save& save) {
+                return takenBack.contains(save.madeAt);
+            });
+            ownSaves().replace(m_path, *saves);
+        }
+    }
     m_takingInCopies = false;
-    for (const QDateTime& savedAt : std::as_const(takenBack))
-        emit ownCopyMerged(savedAt);
-}
-
-// The save's marks are added as the save on disk would have had them: its own day decides what a
-// second mark of one day is. True when marks were added, false when there was nothing to add,
-// nullopt when the save failed and the marks wait here.
-std::optional<bool> JournalSession::takeInOwnCopy(const OwnSaveStore::Save& save,
-                                                  const QString& copyPath) {
-    // The journal here is that very save: the sync program has not yet put the other one in its
-    // place.
-    if (m_journal.diskBytes() == save.saved)
-        return false;
-    const bool held = JournalRules::holdsSave(foodsIn(save.base), foodsIn(save.saved),
-                                              foodsIn(m_journal.diskBytes()));
-    if (!held) {
-        if (m_journal.restoreMarks(save.base, save.saved, save.madeAt.date()) !=
-            Journal::MergeOutcome::Merged)
-            return false;
-        keepUnsavedMarks();
-        if (writeJournal().kind == SaveOutcome::Failed)
-            return std::nullopt;
-    }
-    QList<OwnSaveStore::Save> saves = ownSaves().saves(m_path);
-    saves.removeIf([&](const OwnSaveStore::Save& kept) { return kept.saved == save.saved; });
-    ownSaves().replace(m_path, saves);
-    QFile::remove(copyPath);
-    return !held;
-}
-
-// A save the journal on disk holds, made by this computer or built on by another, can no longer
-// come back with marks of its own.
-void JournalSession::forgetHeldSaves() {
-    QList<OwnSaveStore::Save> saves = ownSaves().saves(m_path);
-    const QList<FoodEntry> onDisk = foodsIn(m_journal.diskBytes());
-    const qsizetype before = saves.size();
-    saves.removeIf([&](const OwnSaveStore::Save& save) {
-        return save.saved != m_journal.diskBytes() &&
-               JournalRules::holdsSave(foodsIn(save.base), foodsIn(save.saved), onDisk);
-    });
-    if (saves.size() != before)
-        ownSaves().replace(m_path, saves);
+    if (written)
+        for (const QDateTime& savedAt : std::as_const(takenBack))
+            emit ownCopyMerged(savedAt);
 }
 
 JournalSession::SaveOutcome JournalSession::mergeForeignCopy(const QString& path) {

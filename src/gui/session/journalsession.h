@@ -20,6 +20,10 @@ class JournalSession : public QObject {
     Q_OBJECT
 public:
     explicit JournalSession(const Platform& platform, QObject* parent = nullptr);
+    // Ids of new events; random ones unless a test sets its own.
+    void setNewId(MarkEvents::NewId newId);
+    // The file of the journal's events: beside it, with a name any sync program carries.
+    static QString eventsPathOf(const QString& journalPath);
     ~JournalSession() override;
 
     const Journal& journal() const { return m_journal; }
@@ -125,14 +129,21 @@ signals:
 private:
     void setPath(const QString& path);
     void takeInOutsideChange();
+    // The events file and the sync programs' copies of it, added to the journal's events.
+    struct EventsOnDisk {
+        std::optional<MarkEventLog> file; // nullopt when it exists and cannot be read
+        QStringList copies;               // copies taken in, to go once the union is written
+    };
+    EventsOnDisk takeInEventsFromDisk();
+    void takeInJournalFromDisk(const QByteArray& bytes);
+    bool needsWriting(const QByteArray& diskBytes) const;
+    std::optional<QByteArray> baseOfOwnConflictCopy();
     void keepUnsavedMarks();
-    void finishSave();
+    void finishSave(bool shown = true);
     SaveOutcome failed(const QString& failure) const;
-    SaveOutcome writeJournal();
+    SaveOutcome writeJournal(bool shown = true);
     SaveOutcome damaged();
     void takeInConflictCopies();
-    std::optional<bool> takeInOwnCopy(const OwnSaveStore::Save& save, const QString& copyPath);
-    void forgetHeldSaves();
     DailyCopyStore& dailyCopies();
     OwnSaveStore& ownSaves();
 
@@ -149,4 +160,7 @@ private:
     // The open journal is a daily copy standing in for a damaged file, which its save replaces.
     bool m_replacesDamaged = false;
     bool m_takingInCopies = false;
+    // The events file as this window last read or wrote it.
+    MarkEventLog m_eventsOnDisk;
+    MarkEvents::NewId m_newId;
 };

@@ -348,14 +348,20 @@ void TestMarkEvents::takeBackTarget() {
     MarkEventLog log = logOf({start("s", Fish, 2, "02.12.2026"), intake("a", 1, Dec15, Fish),
                               intake("b", 2, Dec16, Fish)});
     const FoodKey fish{Fish, 0};
-    QCOMPARE(log.takeBackTarget(fish), id("b"));
+    QCOMPARE(log.takeBackTargets(fish), QStringList{id("b")});
     log.add(takeBack("t1", 3, Dec16, Fish, "b"));
-    QCOMPARE(log.takeBackTarget(fish), id("a"));
+    QCOMPARE(log.takeBackTargets(fish), QStringList{id("a")});
     log.add(takeBack("t2", 4, Dec16, Fish, "a"));
-    QCOMPARE(log.takeBackTarget(fish), QStringLiteral("=2"));
+    QCOMPARE(log.takeBackTargets(fish), QStringList{QStringLiteral("=2")});
     log.add(takeBack("t3", 5, Dec16, Fish, "=2"));
-    QCOMPARE(log.takeBackTarget(fish), QStringLiteral("=1"));
-    QCOMPARE(log.takeBackTarget({Oats, 0}), QString());
+    QCOMPARE(log.takeBackTargets(fish), QStringList{QStringLiteral("=1")});
+    QVERIFY(log.takeBackTargets({Oats, 0}).isEmpty());
+    // Two computers' intakes of one day count once, and go together.
+    log.add(intake("d", 6, Dec17, Oats));
+    log.add(intake("e", 6, Dec17, Oats));
+    QStringList both{id("d"), id("e")};
+    both.sort();
+    QCOMPARE(log.takeBackTargets({Oats, 0}), both);
     QVERIFY(!log.hasIntakeOn(fish, Dec16));
     log.add(intake("c", 6, Dec16, Fish));
     QVERIFY(log.hasIntakeOn(fish, Dec16));
@@ -381,7 +387,7 @@ void TestMarkEvents::startFromRows() {
     QVERIFY(log.hasStart());
     QCOMPARE(log.project(journal), journal);
     // Rows of one name are told apart by their place among rows of that name.
-    QCOMPARE(log.takeBackTarget({Fish, 1}), QStringLiteral("=1"));
+    QCOMPARE(log.takeBackTargets({Fish, 1}), QStringList{QStringLiteral("=1")});
 }
 
 QTEST_GUILESS_MAIN(TestMarkEvents)

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 // Fails the current test when a question came unexpected; a window suite also fails a test that
 // left a queued answer unused.
@@ -50,8 +52,12 @@ public:
     // The answers to a question with Cancel: closing with unsaved marks, and marks left by an
     // earlier run.
     QQueue<Choice> choices;
+    // Runs while the next such question is open, as things that happen meanwhile would.
+    std::function<void()> whileAsking;
     Choice askYesNoCancel(const QString& text) override {
         questions.append(text);
+        if (whileAsking)
+            std::exchange(whileAsking, {})();
         if (choices.isEmpty()) {
             unexpected.append(text);
             QTest::qFail("a question was asked that the test did not expect", __FILE__, __LINE__);
