@@ -88,7 +88,8 @@ void TestCommandLine::answersWithoutDisplay_data() {
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0
                             << QStringList{QStringLiteral("Использование: velunar [ФАЙЛ]\n"),
                                            QStringLiteral("velunar [ПАРАМЕТРЫ QT] -- [ФАЙЛ]\n"),
-                                           QStringLiteral("velunar --report [--] ЖУРНАЛ ОТЧЁТ.pdf\n"),
+                                           QStringLiteral(
+                                               "velunar --report [--] ЖУРНАЛ ОТЧЁТ.pdf\n"),
                                            QStringLiteral("«-» вместо\n"),
                                            QStringLiteral("  --version     ")}
                             << QString();
@@ -98,8 +99,7 @@ void TestCommandLine::answersWithoutDisplay_data() {
     QTest::newRow("an unknown option")
         << QStringList{QStringLiteral("--frobnicate"), QStringLiteral("journal.doc")} << 2
         << QStringList{}
-        << QStringLiteral(
-               "velunar: неизвестный параметр --frobnicate (справка: velunar --help)\n");
+        << QStringLiteral("velunar: неизвестный параметр --frobnicate (справка: velunar --help)\n");
 }
 
 void TestCommandLine::answersWithoutDisplay() {
