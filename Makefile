@@ -9,8 +9,32 @@ FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
 WINDOWS_BUILD ?= build-windows
 
-.PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
-	screenshots icon-pixels windows bench-windows test-windows package-windows clean
+.PHONY: help deps configure build run test test-sanitize fuzz validate package lint-package bench \
+	screenshots icon-pixels windows bench-windows test-windows package-windows format \
+	format-check clean
+.DEFAULT_GOAL := help
+
+help:
+	@echo 'make TARGET, where TARGET is one of (each installs the Debian packages it needs first):'
+	@echo '  run              build the program alone and start it (needs a desktop session or Xvfb)'
+	@echo '  test             build everything and run every test headless; prints what was skipped'
+	@echo '  build            build the program, the tests, the benchmarks and the tools'
+	@echo '  test-sanitize    every test again, built with AddressSanitizer and UBSan'
+	@echo '  fuzz             libFuzzer over the journal for FUZZ_SECONDS (60) seconds'
+	@echo '  validate         check the desktop entry, the AppStream metainfo and the manual page'
+	@echo '  package          a Debian package in $(PACKAGE_BUILD)/'
+	@echo '  lint-package     the same package, then lintian on it'
+	@echo '  bench            start-up and journal benchmarks; figures in $(BUILD)/bench/'
+	@echo '  screenshots      make the README'"'"'s pictures in docs/ again, under Xvfb'
+	@echo '  icon-pixels      write the window icon'"'"'s raw pixels again from its PNG'
+	@echo '  windows          cross-build the program and every suite for Windows'
+	@echo '  test-windows     every suite of the Windows build under Wine'
+	@echo '  package-windows  the Windows installer and zip, then the installer tried under Wine'
+	@echo '  bench-windows    the start-up benchmark of the Windows build under Wine'
+	@echo '  format           clang-format every C++ file; format-check only reports'
+	@echo '  deps             install what building and running the program needs, nothing else'
+	@echo '  clean            remove $(BUILD)/'
+	@echo 'Variables: BUILD=$(BUILD) JOBS=$(JOBS) CMAKE_FLAGS=...'
 
 deps:
 	@scripts/install-deps
@@ -26,15 +50,22 @@ run: configure
 	cmake --build $(BUILD) --target velunar -j $(JOBS)
 	$(BUILD)/src/app/velunar
 
+# Every suite, then what was skipped and why (CTest's summary names skipped tests only).
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+	--test-output-size-passed 1000000 --output-junit ctest-results.xml
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@scripts/install-deps --tests
+	cd $(BUILD) && { $(CTEST); status=$$?; $(CURDIR)/scripts/test-skips ctest-results.xml; \
+		exit $$status; }
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVELUNAR_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@scripts/install-deps --tests
+	cd $(SANITIZE_BUILD) && { $(CTEST); status=$$?; $(CURDIR)/scripts/test-skips \
+		ctest-results.xml; exit $$status; }
 
 # libFuzzer over a journal's way from disk to disk, on a copy so the seeds stay as committed.
 fuzz:
@@ -81,6 +112,7 @@ bench: configure
 
 # The README's pictures in docs/, made again under Xvfb from a fixed date and script.
 screenshots: configure
+	@scripts/install-deps xvfb xauth poppler-utils
 	cmake --build $(BUILD) --target velunar_screenshots -j $(JOBS)
 	scripts/screenshots $(BUILD)
 

@@ -85,7 +85,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VELUNAR_WEBSITE})
 # The libraries come from dpkg-shlibdeps; the rest are loaded at run time and no linker sees them:
 # the X11 platform plugin, Russian texts of Qt's own buttons and dialogs, and the fonts the
-# windows ask for (Liberation stands in for Times New Roman).
+# windows ask for (Liberation Serif and Sans stand in for Times New Roman and MS Sans Serif, the
+# program names them itself: see Look::useProportionalFaces).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
 include(CPack)

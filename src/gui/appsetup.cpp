@@ -34,6 +34,7 @@ QPixmap windowIconPicture() {
 void setUpApplication(QTranslator& qtTranslator) {
     registerResources();
     Look::useLightLook();
+    Look::useProportionalFaces();
     QApplication::setApplicationName(Texts::AppTitle);
     QApplication::setApplicationDisplayName(Texts::AppTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.velunar"));

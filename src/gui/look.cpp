@@ -90,6 +90,18 @@ Rgb rowColour(FoodState state) {
     return state == FoodState::Highlighted ? Lime : White;
 }
 
+void useProportionalFaces() {
+    // Tried in order, after the face asked for and before fontconfig's own choice. DejaVu Sans
+    // first, as fontconfig picks it where it is installed; Liberation Sans is there wherever the
+    // program is (fonts-liberation2).
+    const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Sans Serif"), sans);
+}
+
 QFont timesNewRoman(int pixelSize) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);

@@ -45,7 +45,13 @@ Rgb rowColour(FoodState state);
 void useLightLook();
 QPalette lightPalette();
 
-// Times New Roman at a pixel height; fontconfig serves Liberation Serif in its place on Linux.
+// Where the program's faces are not installed, as on Linux, the proportional faces that stand in
+// for them: Times New Roman and MS Sans Serif, and the "Sans Serif" Qt asks for as the desktop's
+// font when no desktop theme names one. Fontconfig alone may serve a monospaced face for a sans
+// when only the Liberation fonts are installed. Call once the application exists.
+void useProportionalFaces();
+
+// Times New Roman at a pixel height; Liberation Serif, of the same metrics, stands in on Linux.
 QFont timesNewRoman(int pixelSize);
 QFont msSansSerif(int pixelSize, bool bold = false);
 

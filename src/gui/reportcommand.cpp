@@ -4,6 +4,7 @@
 
 #include "journal/cutshort.h"
 #include "journal/journal.h"
+#include "look.h"
 #include "platform/commandline.h"
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
@@ -14,8 +15,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QStringList>
-
-#include <cstring>
 
 namespace ReportCommand {
 
@@ -29,10 +28,6 @@ int fail(const QString& reason) {
 }
 
 } // namespace
-
-bool isRequested(int argc, char* argv[]) {
-    return argc > 1 && std::strcmp(argv[1], Option) == 0;
-}
 
 int run(int argc, char* argv[]) {
 #ifndef Q_OS_WIN
@@ -48,6 +43,7 @@ int run(int argc, char* argv[]) {
     int qtArgc = 1;
     // The fonts and painting of a PDF need Qt Gui; no widget is made.
     QGuiApplication application(qtArgc, argv);
+    Look::useProportionalFaces();
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String(Option))
         return fail(Texts::ReportUsage);
     const QString& journalPath = arguments.at(1);

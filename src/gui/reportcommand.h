@@ -5,9 +5,6 @@
 
 namespace ReportCommand {
 
-// True when the command line asks for a report rather than the window.
-bool isRequested(int argc, char* argv[]);
-
 // Writes the report and returns the exit status: 0, or 1 with the reason on stderr. Reads and
 // writes no setting, and needs no display.
 int run(int argc, char* argv[]);

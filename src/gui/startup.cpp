@@ -6,13 +6,16 @@
 #include "appsetup.h"
 #include "mainwindow.h"
 #include "platform/commandline.h"
+#include "platform/privatestate.h"
 #include "platform/quitsignals.h"
 #include "platform/singleinstance.h"
+#include "platform/terminal.h"
 #include "reportcommand.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QTranslator>
@@ -47,6 +50,7 @@ private:
 };
 
 int runWindow(int argc, char* argv[], const Startup::Watch& watch) {
+    PrivateState::nameRuntimeFolderWhenUnset();
     // The file is taken before Qt reads its options, so that no file name is taken for one:
     // Qt sees only the options given before "--".
     CommandLine::WindowStart start = CommandLine::windowStart(argc, argv);
@@ -105,10 +109,27 @@ int runWindow(int argc, char* argv[], const Startup::Watch& watch) {
 namespace Startup {
 
 int run(int argc, char* argv[], const Watch& watch) {
-    // A report asked for on the command line is written without a window, a setting or the
-    // hand-over to a running window.
-    if (ReportCommand::isRequested(argc, argv))
+    if (watch.callersCommandLine)
+        return runWindow(argc, argv, watch);
+    // The commands of the terminal answer there, without a display and without an application:
+    // they need neither.
+    switch (CommandLine::command(argc, argv)) {
+    case CommandLine::Command::Help:
+        Terminal::printOutput(CommandLine::helpText());
+        return 0;
+    case CommandLine::Command::Version:
+        Terminal::printOutput(CommandLine::versionLine());
+        return 0;
+    case CommandLine::Command::UnknownOption:
+        Terminal::printError(CommandLine::unknownOptionLine(QFile::decodeName(argv[1])));
+        return 2;
+    case CommandLine::Command::Report:
+        // Written without a window, a setting or the hand-over to a running window.
+        PrivateState::nameRuntimeFolderWhenUnset();
         return ReportCommand::run(argc, argv);
+    case CommandLine::Command::Window:
+        break;
+    }
     return runWindow(argc, argv, watch);
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 using namespace Fixtures;
@@ -55,6 +56,7 @@ private:
 class TestFileDialogs : public WindowSuite {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void startInDocuments_data();
     void startInDocuments();
     void followTheLastFolder();
@@ -62,7 +64,19 @@ private slots:
     void loadingTellsTheDialogs_data();
     void loadingTellsTheDialogs();
     void realDialogsStartWhereTheJournalIs();
+
+private:
+    // Where Qt's file dialogs keep their history (QtProject.conf). Qt settles that folder at its
+    // first use, which may fall while a test's own home is in place: it is fixed here, for the
+    // whole suite, so that no dialog writes into a home that is gone, or into the user's.
+    QTemporaryDir m_qtSettings;
 };
+
+void TestFileDialogs::initTestCase() {
+    QVERIFY(m_qtSettings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_qtSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_qtSettings.path());
+}
 
 void TestFileDialogs::startInDocuments_data() {
     QTest::addColumn<QString>("userDirs");

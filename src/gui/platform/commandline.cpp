@@ -49,4 +49,49 @@ WindowStart windowStart(int argc, char* argv[]) {
     return start;
 }
 
+Command command(int argc, char* argv[]) {
+    if (argc < 2)
+        return Command::Window;
+    const char* first = argv[1];
+    if (std::strcmp(first, "--report") == 0)
+        return Command::Report;
+    if (std::strcmp(first, "--help") == 0)
+        return Command::Help;
+    if (std::strcmp(first, "--version") == 0)
+        return Command::Version;
+    if (std::strncmp(first, "--", 2) == 0 && first[2] != '\0')
+        return Command::UnknownOption;
+    return Command::Window;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Использование: velunar [ФАЙЛ]\n"
+        "       velunar [ПАРАМЕТРЫ QT] -- [ФАЙЛ]\n"
+        "       velunar --report [--] ЖУРНАЛ ОТЧЁТ.pdf\n"
+        "       velunar --help | --version\n"
+        "\n"
+        "Велунар: тест на авитаминоз по симптомам и дневник питания.\n"
+        "\n"
+        "  ФАЙЛ          файл результатов; окно открывается с ним на странице «Рацион питания».\n"
+        "                Имя берётся как есть, даже «-platform»; имя, которое начинается с «--»,\n"
+        "                пишется после «--».\n"
+        "  --            всё перед ним получает Qt (например, -platform offscreen, -style fusion,\n"
+        "                -reverse), всё после — ФАЙЛ.\n"
+        "  --report ЖУРНАЛ ОТЧЁТ.pdf\n"
+        "                записывает отчёт журнала в PDF без окна (дисплей не нужен); «-» вместо\n"
+        "                ОТЧЁТ.pdf выводит PDF на стандартный вывод. Код выхода 0, при ошибке 1\n"
+        "                и причина в stderr.\n"
+        "  --help        эта справка.\n"
+        "  --version     версия программы.");
+}
+
+QString unknownOptionLine(const QString& option) {
+    return QStringLiteral("velunar: неизвестный параметр %1 (справка: velunar --help)").arg(option);
+}
+
+QString versionLine() {
+    return QStringLiteral("velunar " VELUNAR_VERSION);
+}
+
 } // namespace CommandLine

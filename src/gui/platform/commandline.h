@@ -19,4 +19,18 @@ struct WindowStart {
 };
 WindowStart windowStart(int argc, char* argv[]);
 
+// What a command line asks for, decided by its first argument alone: "--report", "--help" and
+// "--version" are commands; any other first argument that starts with "--" (but "--" itself) is an
+// option the program does not know; anything else starts the window. A file whose name starts
+// with "--" opens after "--".
+enum class Command { Window, Report, Help, Version, UnknownOption };
+Command command(int argc, char* argv[]);
+
+// What "--help" prints: how the program is started from a terminal.
+QString helpText();
+// "velunar 1.0.0", what "--version" prints.
+QString versionLine();
+// The line for an option the program does not know.
+QString unknownOptionLine(const QString& option);
+
 } // namespace CommandLine

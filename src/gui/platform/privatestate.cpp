@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -86,6 +89,27 @@ void tightenFile(const QString& path) {
 QString writeFile(const QString& path, const QByteArray& bytes) {
     return AtomicWrite::replaceFile(path, bytes, AtomicWrite::Durability::Cache,
                                     AtomicWrite::Access::Private);
+}
+
+void nameRuntimeFolderWhenUnset() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user || !user->pw_name)
+        return;
+    const QString folder =
+        QDir::tempPath() + QStringLiteral("/runtime-") + QFile::decodeName(user->pw_name);
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    // Only a folder Qt itself would take without a word.
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_uid != ::geteuid() || (status.st_mode & 0777) != 0700)
+        return;
+    qputenv("XDG_RUNTIME_DIR", name);
+#endif
 }
 
 } // namespace PrivateState

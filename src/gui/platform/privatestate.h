@@ -26,4 +26,10 @@ void tightenFile(const QString& path);
 // Empty on success, otherwise the reason.
 QString writeFile(const QString& path, const QByteArray& bytes);
 
+// A terminal without a desktop session has no XDG_RUNTIME_DIR; Qt then takes the private folder
+// runtime-<user> in the temporary folder and warns about it on stderr at every start. This names
+// that same folder first, made when missing, when it is the user's alone (0700): the program then
+// starts quietly. Anything else is left to Qt. Call before the application is made.
+void nameRuntimeFolderWhenUnset();
+
 } // namespace PrivateState

@@ -11,6 +11,9 @@ namespace Terminal {
 // characters, whatever the console's code page.
 void printError(const QString& line);
 
+// Writes the text and a line end to stdout, in the same way.
+void printOutput(const QString& text);
+
 // Writes the bytes to stdout unchanged (no line ends translated); false when not all went out.
 bool writeOutput(const QByteArray& bytes);
 
