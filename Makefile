@@ -9,7 +9,9 @@ FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
 WINDOWS_BUILD ?= build-windows
 
-.PHONY: deps configure build run test test-sanitize fuzz validate package lint-package bench \
+SOAK_MINUTES ?= 10
+
+.PHONY: deps configure build run test soak test-sanitize fuzz validate package lint-package bench \
 	screenshots icon-pixels windows bench-windows test-windows package-windows clean
 
 deps:
@@ -28,6 +30,12 @@ run: configure
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The simulation of a year of use for SOAK_MINUTES with fresh seeds; prints the seed and the
+# shrunk sequence of whatever it finds.
+soak: configure
+	cmake --build $(BUILD) --target sim_tst_simulation -j $(JOBS)
+	scripts/soak $(BUILD) $(SOAK_MINUTES)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
 test-sanitize: deps
