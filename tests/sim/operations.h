@@ -29,11 +29,13 @@ inline const QStringList KnownFaults{
     // Marks unsaved, or left in a record put off, over midnight: once a day is judged by the day
     // of the save or the restore, not of the mark.
     QStringLiteral("unsaved-over-midnight"),
-    QStringLiteral("crash-after-write"), // restored on a later day, the saved marks count twice
-    QStringLiteral("offline"),           // several saves on each side offline, then online
-    QStringLiteral("garbled-journal"),   // the daily copy loses the day's saves before it
-    QStringLiteral("cut-journal"),       // a cut journal is read as a short one and saved so
-    QStringLiteral("reused-window-id"),  // a new start with the dead window's id takes its record
+    // A crash between the journal's write and the record's removal: the next start asks to
+    // restore what the journal holds (and on a later day counts it twice).
+    QStringLiteral("crash-after-write"),
+    QStringLiteral("offline"),          // several saves on each side offline, then online
+    QStringLiteral("garbled-journal"),  // the daily copy loses the day's saves before it
+    QStringLiteral("cut-journal"),      // a cut journal is read as a short one and saved so
+    QStringLiteral("reused-window-id"), // a new start with the dead window's id takes its record
 };
 bool isDrawn(const QString& operation);
 

@@ -124,6 +124,11 @@ void Simulation::answerLeftMarks(Computer& computer, Window& window, Answer answ
         m_notes.append(computer.name + QStringLiteral(": a record was kept aside: ") + aside);
     for (const JournalSession::LeftRecord& record : left.records) {
         const QString dead = windowOfRecord(record.key);
+        // Marks a save had already written are not the user's to restore or decline.
+        if (!m_ledger.hasRecord(dead))
+            m_notes.append(
+                computer.name +
+                QStringLiteral(": asked to restore marks the journal holds (window %1)").arg(dead));
         switch (answer) {
         case Answer::Yes: {
             const JournalSession::RestoreOutcome outcome = window.session->restore(record.key);
