@@ -9,15 +9,17 @@ FUZZ_SECONDS ?= 60
 PACKAGE_BUILD ?= $(BUILD)/package
 WINDOWS_BUILD ?= build-windows
 
-.PHONY: help deps configure build run test test-sanitize fuzz validate package lint-package bench \
+.PHONY: help deps test-deps configure build run test soak test-sanitize fuzz validate package lint-package bench \
 	screenshots icon-pixels windows bench-windows test-windows package-windows format \
 	format-check clean
 .DEFAULT_GOAL := help
+SOAK_MINUTES ?= 10
 
 help:
 	@echo 'make TARGET, where TARGET is one of (each installs the Debian packages it needs first):'
 	@echo '  run              build the program alone and start it (needs a desktop session or Xvfb)'
 	@echo '  test             build everything and run every test headless; prints what was skipped'
+	@echo '  soak             the simulation of a year of use for SOAK_MINUTES (10) with fresh seeds'
 	@echo '  build            build the program, the tests, the benchmarks and the tools'
 	@echo '  test-sanitize    every test again, built with AddressSanitizer and UBSan'
 	@echo '  fuzz             libFuzzer over the journal for FUZZ_SECONDS (60) seconds'
@@ -53,17 +55,26 @@ run: configure
 # Every suite, then what was skipped and why (CTest's summary names skipped tests only).
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
 	--test-output-size-passed 1000000 --output-junit ctest-results.xml
-test: build
+# What the suites need on top, before the build is configured: the simulation is built only
+# where RapidCheck is found.
+test-deps:
 	@scripts/install-deps --tests
+
+test: test-deps build
 	cd $(BUILD) && { $(CTEST); status=$$?; $(CURDIR)/scripts/test-skips ctest-results.xml; \
 		exit $$status; }
 
+# The simulation of a year of use for SOAK_MINUTES with fresh seeds; prints the seed and the
+# shrunk sequence of whatever it finds.
+soak: test-deps configure
+	cmake --build $(BUILD) --target sim_tst_simulation -j $(JOBS)
+	scripts/soak $(BUILD) $(SOAK_MINUTES)
+
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails it.
-test-sanitize: deps
+test-sanitize: test-deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DVELUNAR_SANITIZE=address,undefined $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@scripts/install-deps --tests
 	cd $(SANITIZE_BUILD) && { $(CTEST); status=$$?; $(CURDIR)/scripts/test-skips \
 		ctest-results.xml; exit $$status; }
 

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The model the simulated journals are checked against: every intake the user made, which window
+// still holds it unsaved, which the user took back or declined, and what the journal must then
+// show per food.
+//
+// The rules:
+// - An intake is a food on a day (the marking computer's day). Intakes of one food on one day
+//   count once, whichever windows or computers made them.
+// - "-1" takes back the latest intake of that food the acting window knew of (its own unsaved ones,
+//   and the saved ones of its computer, or of both computers once a sync ran), together with the
+//   others it knew of on that same day: the one count the user saw goes.
+// - A mark or a "-1" is the user's only once saved. Until then it waits in its window; when the
+//   window dies it waits in the record the window left, as of the record's last write. Restoring
+//   the record ("Да") hands it to the restoring window; "Нет", a save elsewhere or "Нет" to saving
+//   before another journal is loaded declines it for good. What a save had already written when the
+//   window died is saved, whatever is answered about its record.
+// - A change another program made to the journal is an intake of its own, saved on that computer.
+// - The last date of a food is the latest day among its remaining intakes that no saved "-1" has
+//   hidden, empty when there is none: the program forgets the date at "-1", and that hides every
+//   intake of the food the window knew of then; an intake made where that window could not see it
+//   (another window's or computer's, unsaved or not yet synced) keeps its day.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+class Ledger {
+public:
+    struct Expected {
+        qsizetype count = 0;
+        QString date; // "dd.MM.yyyy", empty
+        bool operator==(const Expected&) const = default;
+    };
+
+    // An intake the journal held from the start, known on every computer.
+    void addSaved(const QString& food, const QDate& day);
+    // Another program wrote an intake into the journal of that computer.
+    void addOutside(int computer, const QString& food, const QDate& day);
+
+    void mark(const QString& window, int computer, const QString& food, const QDate& day);
+    void takeBack(const QString& window, int computer, const QString& food);
+    // The window's record now holds all it has unsaved.
+    void recorded(const QString& window);
+    // The window's unsaved changes are in the journal now.
+    void saved(const QString& window, int computer);
+    // The window's unsaved changes will never reach this journal.
+    void declined(const QString& window);
+    // The window died: what its record holds waits there; the rest is gone with it.
+    void died(const QString& window);
+    // The answers to a dead window's record.
+    void restoredInto(const QString& deadWindow, const QString& window);
+    void declinedRecord(const QString& deadWindow);
+    bool hasRecord(const QString& deadWindow) const { return m_records.contains(deadWindow); }
+    // Both computers now hold everything either saved.
+    void synced();
+    // Dead windows whose records were never answered.
+    QStringList openRecords() const { return m_records.keys(); }
+
+    QMap<QString, Expected> expected() const;
+
+private:
+    struct Intake {
+        QString food;
+        QDate day;
+        int order = 0;
+        bool saved = false;
+        bool takenBack = false;
+        QSet<int> seenOn; // computers whose journal holds it
+    };
+    // A mark or a "-1" not yet saved.
+    struct Change {
+        int intake = -1;      // a mark
+        QList<int> takesBack; // a "-1"
+        QList<int> hides;     // the intakes whose day a "-1" forgot
+        QString food;
+        int order = 0;
+    };
+    struct Pending {
+        QList<Change> changes;
+        qsizetype recordedCount = 0; // how many of the changes the record holds
+    };
+
+    QList<int> knownBy(const QString& window, int computer, const QString& food) const;
+    void apply(const QList<Change>& changes, int computer);
+    int add(const QString& food, const QDate& day);
+
+    QList<Intake> m_intakes;
+    QHash<QString, Pending> m_pending;
+    QHash<QString, QList<Change>> m_records;
+    // Intakes whose day a saved "-1" forgot.
+    QSet<int> m_hidden;
+    int m_order = 0;
+};
