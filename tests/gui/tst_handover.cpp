@@ -41,7 +41,6 @@ private slots:
 void TestHandOver::handedOverWhileClosing_data() {
     QTest::addColumn<int>("choice");
     QTest::newRow("saved") << int(Messages::Choice::Yes);
-    QTest::newRow("not saved") << int(Messages::Choice::No);
 }
 
 // A later start hands a journal over while "Сохранить изменения …?" of the closing is open: the

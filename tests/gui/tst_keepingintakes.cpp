@@ -68,8 +68,10 @@ public:
         QStringList names = a.keys() + b.keys() + m_last.keys();
         names.removeDuplicates();
         for (const QString& name : std::as_const(names)) {
-            const std::optional<QByteArray> inA = a.contains(name) ? std::optional(a[name]) : std::nullopt;
-            const std::optional<QByteArray> inB = b.contains(name) ? std::optional(b[name]) : std::nullopt;
+            const std::optional<QByteArray> inA =
+                a.contains(name) ? std::optional(a[name]) : std::nullopt;
+            const std::optional<QByteArray> inB =
+                b.contains(name) ? std::optional(b[name]) : std::nullopt;
             const std::optional<QByteArray> last =
                 m_last.contains(name) ? std::optional(m_last[name]) : std::nullopt;
             const bool aChanged = inA != last;
@@ -150,18 +152,20 @@ void TestKeepingIntakes::twoComputersOffline_data() {
 
     // Steps: "+food" marks, "-food" takes back, "s" saves, "d" is the next day.
     QTest::newRow("several saves on one side, one on the other")
-        << Marks{} << "+арахис s +овес s" << "+рыба s" << true
+        << Marks{} << "+арахис s +овес s"
+        << "+рыба s" << true
         << Marks{{Peanuts, {"1", "17.12.2026"}},
                  {Oats, {"1", "17.12.2026"}},
                  {Fish, {"1", "17.12.2026"}}};
     QTest::newRow("one food on two days on two computers")
-        << Marks{{Almond, {"2", "02.12.2026"}}} << "+миндаль s" << "d +миндаль s" << true
-        << Marks{{Almond, {"4", "18.12.2026"}}};
+        << Marks{{Almond, {"2", "02.12.2026"}}} << "+миндаль s"
+        << "d +миндаль s" << true << Marks{{Almond, {"4", "18.12.2026"}}};
     QTest::newRow("a take-back on one side, a mark on the other saved later")
-        << Marks{{Fish, {"3", "16.12.2026"}}} << "+овес s" << "-рыба s" << false
-        << Marks{{Fish, {"2", ""}}, {Oats, {"1", "17.12.2026"}}};
+        << Marks{{Fish, {"3", "16.12.2026"}}} << "+овес s"
+        << "-рыба s" << false << Marks{{Fish, {"2", ""}}, {Oats, {"1", "17.12.2026"}}};
     QTest::newRow("the same food the same day on both")
-        << Marks{} << "+овес s" << "+овес s +рыба s" << true
+        << Marks{} << "+овес s"
+        << "+овес s +рыба s" << true
         << Marks{{Oats, {"1", "17.12.2026"}}, {Fish, {"1", "17.12.2026"}}};
     QTest::newRow("many days on both")
         << Marks{{Fish, {"1", "01.12.2026"}}} << "+рыба s d +рыба s d +рыба s"
@@ -247,7 +251,7 @@ void TestKeepingIntakes::cutJournalIsDamaged_data() {
     const QByteArray whole = fileBytes(exampleJournal({{Fish, {"3", "16.12.2026"}}}));
     const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
     QTest::newRow("right after a food's line") << whole.first(lastLine);
-    QTest::newRow("in a food's line") << whole.first(whole.size() - 6) + "\r\n";
+    QTest::newRow("in a food's line") << whole.first(whole.size() - 4) + "\r\n";
     QTest::newRow("last line without CR LF") << whole.first(whole.size() - 2);
     QTest::newRow("before the food section")
         << whole.first(whole.indexOf(ResultsFile::encodeText(ResultsFile::FoodHeading)));
@@ -292,11 +296,10 @@ void TestKeepingIntakes::crashAfterTheSaveAsksNothing() {
     QCOMPARE(before.size(), 1);
     const QByteArray record = readBytes(QDir(records).filePath(before.first()));
     QVERIFY(a.save());
-    // As if the process died before the record went.
-    QVERIFY(writeBytes(QDir(records).filePath(QStringLiteral("0-gone.marks")), record));
-    QFile::rename(QDir(records).filePath(QStringLiteral("0-gone.marks")),
-                  QDir(records).filePath(before.first().replace(
-                      before.first().indexOf(u'-'), before.first().size(), "-gone.marks")));
+    // As if the process died before the record went: the record of a window that is gone.
+    QString gone = before.first();
+    gone.replace(gone.indexOf(u'-'), gone.size(), QStringLiteral("-gone.marks"));
+    QVERIFY(writeBytes(QDir(records).filePath(gone), record));
 
     JournalSession next(a.platform.platform());
     next.keepCopiesIn(a.platform.path(QStringLiteral("data")));

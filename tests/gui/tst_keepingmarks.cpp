@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: marks that a second window, another program, a crash or a failed save would
 // otherwise throw away.
+#include "session/journalsession.h"
 #include "windowsuite.h"
 
 #include <QDataStream>
@@ -240,7 +241,11 @@ void TestKeepingMarks::longFileNameWithQtsRussianTexts() {
     QCOMPARE(platform.messages.errors, QStringList{});
     QCOMPARE(readBytes(path),
              fileBytes(exampleJournal({{Fish, {QStringLiteral("1"), "05.03.2012"}}})));
-    QCOMPARE(QDir(platform.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    // Beside it its events, under a name cut to what the file system allows.
+    const QStringList files = QDir(platform.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.contains(name));
+    QVERIFY(QFileInfo(JournalSession::eventsPathOf(path)).isFile());
     QCOMPARE(w.saveButton->text(), SavedCaption);
 
     // A failure with the same texts installed gives the system's reason.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: "Сохранить" meeting a journal it cannot write keeps the old file and the marks.
+#include "session/journalsession.h"
 #include "texts.h"
 #include "windowsuite.h"
 
@@ -226,8 +227,10 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks() {
     QVERIFY(!w.saveButton->isEnabled());
     QCOMPARE(w.saveButton->text(), SavedCaption);
     QCOMPARE(Fixtures::readBytes(path), ResultsFile::encodeLines(markedExample()));
+    // The journal and its events, and nothing a failed save left.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{QFileInfo(path).fileName()});
+             (QStringList{QFileInfo(path).fileName(),
+                          QFileInfo(JournalSession::eventsPathOf(path)).fileName()}));
     w.load(path);
     QCOMPARE(w.foodRows(), markedRows);
 }

@@ -93,11 +93,13 @@ void TestSyncCopies::ownConflictCopyMergedAndRemoved() {
     const QByteArray saved = readBytes(path);
     QSignalSpy merged(&side.session, &JournalSession::ownCopyMerged);
 
-    // A copy while the journal is still this very save adds nothing: the marks are there.
+    // A copy while the journal is still this very save adds nothing: the marks are there, and the
+    // copy goes.
     QVERIFY(QFile::copy(path, copy));
     platform.watch.fileChanged();
     QCOMPARE(readBytes(path), saved);
-    QVERIFY(QFile::remove(copy));
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(merged.size(), 0);
 
     platform.clock.date = platform.clock.date.addDays(daysLater);
     QVERIFY(setAsideFor(
@@ -245,7 +247,6 @@ void TestSyncCopies::damagedJournalOpensItsCopy() {
     TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(writeLines(path, exampleJournal({{Oats, {"1", "04.03.2012"}}})));
-    const QByteArray good = readBytes(path);
     Side side(platform);
     QCOMPARE(side.session.load(path).kind, JournalSession::LoadOutcome::Loaded);
     QVERIFY(side.mark(Almond));
@@ -264,7 +265,9 @@ void TestSyncCopies::damagedJournalOpensItsCopy() {
     QCOMPARE(reopened.session.journal().foods().at(rowOf(reopened.session.journal(), Oats)).count,
              1u);
     QCOMPARE(reopened.session.save().kind, JournalSession::SaveOutcome::Saved);
-    QCOMPARE(readBytes(path), good);
+    // The copy's header and foods, with the intake saved after the copy was made.
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal(
+                                  {{Oats, {"1", "04.03.2012"}}, {Almond, {"1", "05.03.2012"}}})));
     const QDir copies(
         DailyCopyStore(platform.path(QStringLiteral("data/daily-copies"))).folderOf(path));
     QCOMPARE(copies.entryList(QDir::Files), QStringList{QStringLiteral("2012-03-05.doc")});
@@ -289,7 +292,9 @@ void TestSyncCopies::damagedOnSaveOffersTheCopyWithTheMarks() {
     QVERIFY(side.session.openDailyCopy());
     QCOMPARE(side.session.save().kind, JournalSession::SaveOutcome::Saved);
 
-    QCOMPARE(readBytes(path), fileBytes(exampleJournal({{Almond, {"1", "06.03.2012"}}})));
+    // The save made before the damage is not lost with it.
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal(
+                                  {{Oats, {"1", "05.03.2012"}}, {Almond, {"1", "06.03.2012"}}})));
 }
 
 QTEST_MAIN(TestSyncCopies)

@@ -156,11 +156,14 @@ void TestSyncMessages::damagedJournalOffersYesterdaysCopy() {
     QVERIFY(window().saveButton->isEnabled());
     QVERIFY(window().foodRows().contains(QStringLiteral("овес|1|04.03.2012")));
     WindowDriver::click(window().saveButton);
+    // The intake saved after the copy was made is not lost with the damaged file.
     if (onSave)
-        QCOMPARE(readBytes(path), fileBytes(exampleJournal(
-                                      {{Oats, {"1", "04.03.2012"}}, {Kelp, {"1", "06.03.2012"}}})));
+        QCOMPARE(readBytes(path), fileBytes(exampleJournal({{Oats, {"1", "04.03.2012"}},
+                                                            {Almond, {"1", "05.03.2012"}},
+                                                            {Kelp, {"1", "06.03.2012"}}})));
     else
-        QCOMPARE(readBytes(path), fileBytes(yesterdays));
+        QCOMPARE(readBytes(path), fileBytes(exampleJournal({{Oats, {"1", "04.03.2012"}},
+                                                            {Almond, {"1", "05.03.2012"}}})));
 }
 
 QTEST_MAIN(TestSyncMessages)

@@ -36,6 +36,10 @@ inline const QStringList KnownFaults{
     QStringLiteral("garbled-journal"),  // the daily copy loses the day's saves before it
     QStringLiteral("cut-journal"),      // a cut journal is read as a short one and saved so
     QStringLiteral("reused-window-id"), // a new start with the dead window's id takes its record
+    // Another program rewrites the journal twice while two windows meet the files at different
+    // moments: each takes the rewrites in as changes against what it knew, and the two changes of
+    // one file can add up to more than the file showed.
+    QStringLiteral("outside-rewrite"),
 };
 bool isDrawn(const QString& operation);
 

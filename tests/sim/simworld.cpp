@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simworld.h"
 
+#include "session/journalsession.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +27,10 @@ const char* faultName(SaveFault fault) {
     return "";
 }
 
+// A save writes the journal's events first, then the journal: the armed fault strikes the first
+// of them that is written.
 QString FaultyFileStore::write(const QString& path, const QByteArray& bytes) {
-    if (path != journalPath)
+    if (path != journalPath && path != JournalSession::eventsPathOf(journalPath))
         return DiskFileStore::write(path, bytes);
     const SaveFault fault = std::exchange(armed, SaveFault::None);
     switch (fault) {

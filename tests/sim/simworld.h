@@ -44,7 +44,7 @@ private:
     const qint64& m_offsetDays;
 };
 
-// Real files; the armed fault strikes the next write of the journal.
+// Real files; the armed fault strikes the next write of the journal or of its events.
 class FaultyFileStore : public DiskFileStore {
 public:
     SaveFault armed = SaveFault::None;

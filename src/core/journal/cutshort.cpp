@@ -22,7 +22,8 @@ bool foodLineCut(const QStringList& lines) {
 } // namespace
 
 bool isCutShort(const QByteArray& bytes) {
-    if (bytes.isEmpty() || !bytes.endsWith("\r\n"))
+    // The program ends every line with CR LF; other editors may end them with CR or LF alone.
+    if (bytes.isEmpty() || !(bytes.endsWith('\n') || bytes.endsWith('\r')))
         return !bytes.isEmpty();
     const QStringList lines = ResultsFile::decodeLines(bytes);
     const JournalRead read = ResultsFile::readJournal(lines);

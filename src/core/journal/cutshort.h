@@ -9,7 +9,7 @@
 
 namespace JournalRules {
 
-// True for a journal that reads but lost its end: the last line has no CR LF, a food line stops
+// True for a journal that reads but lost its end: the last line has no end, a food line stops
 // before its ")", or the food section is gone.
 bool isCutShort(const QByteArray& bytes);
 

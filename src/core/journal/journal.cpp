@@ -310,8 +310,9 @@ void Journal::takeInEvents(const MarkEventLog& other, const QDate& today) {
     if (!m_events.hasStart() && !m_foods.isEmpty()) {
         // The events begin from what the file held when this window read it; marks made here
         // since come after.
-        const QList<FoodEntry> begun =
-            m_loadedFoods.size() == m_foods.size() ? m_loadedFoods : JournalRules::entriesOf(m_foods);
+        const QList<FoodEntry> begun = m_loadedFoods.size() == m_foods.size()
+                                           ? m_loadedFoods
+                                           : JournalRules::entriesOf(m_foods);
         for (const MarkEvent& start : MarkEvents::startFrom(begun, today, 0, m_newId))
             m_events.add(start);
     }
@@ -328,10 +329,12 @@ void Journal::addEvents(const QList<MarkEvent>& events) {
 void Journal::noteSaving(const QByteArray& bytes, const QDate& today) {
     if (m_events.isSavedJournal(bytes))
         return;
+    // Two computers that write the same union write the same journal: their marks of it are one
+    // line, so that their events files stay equal and a sync program sees no conflict.
     MarkEvent saved;
     saved.kind = MarkEvent::Kind::Saved;
-    saved.id = m_newId();
-    saved.seq = m_events.nextSeq();
+    saved.id = MarkEventLog::digestOf("saved " + bytes);
+    saved.seq = 0;
     saved.day = today;
     saved.journalDigest = MarkEventLog::digestOf(bytes);
     m_events.add(saved);

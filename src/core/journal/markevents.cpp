@@ -289,12 +289,22 @@ QHash<FoodKey, FoodEvents> byFood(const QList<MarkEvent>& events, const QDate& u
         case MarkEvent::Kind::TakeBack:
             foods[event.food].takeBacks.append(&event);
             break;
-        case MarkEvent::Kind::Change:
+        case MarkEvent::Kind::Change: {
             // A file that a save of these events wrote is explained by them: what was taken
             // from it as a change is not counted again.
-            if (!saved.contains(event.journalDigest))
-                foods[event.food].changes.append(&event);
+            if (saved.contains(event.journalDigest))
+                break;
+            // Two windows that met the same file took in the same change: it counts once.
+            QList<const MarkEvent*>& changes = foods[event.food].changes;
+            const auto same = std::find_if(changes.begin(), changes.end(), [&](const MarkEvent* c) {
+                return c->journalDigest == event.journalDigest && c->setsDate == event.setsDate;
+            });
+            if (same == changes.end())
+                changes.append(&event);
+            else if (event.id < (*same)->id)
+                *same = &event;
             break;
+        }
         case MarkEvent::Kind::Saved:
             break;
         }
@@ -424,7 +434,8 @@ QStringList MarkEventLog::linesMissingFrom(const MarkEventLog& other) const {
 bool MarkEventLog::isSavedJournal(const QByteArray& journalBytes) const {
     const QString digest = digestOf(journalBytes);
     return std::any_of(m_events.cbegin(), m_events.cend(), [&](const MarkEvent& event) {
-        return event.kind == MarkEvent::Kind::Saved && event.journalDigest == digest;
+        return (event.kind == MarkEvent::Kind::Saved || event.kind == MarkEvent::Kind::Change) &&
+               event.journalDigest == digest;
     });
 }
 
@@ -476,8 +487,7 @@ QString MarkEventLog::line(const MarkEvent& event) {
         break;
     case MarkEvent::Kind::Change:
         fields << (event.lowers ? u'-' : u'+') + QString::number(event.count)
-               << (event.setsDate ? escaped(event.dateText) : UnchangedDate)
-               << event.journalDigest;
+               << (event.setsDate ? escaped(event.dateText) : UnchangedDate) << event.journalDigest;
         break;
     case MarkEvent::Kind::Intake:
     case MarkEvent::Kind::Saved:

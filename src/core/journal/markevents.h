@@ -93,7 +93,9 @@ public:
     // The lines of this log that the other lacks, in order.
     QStringList linesMissingFrom(const MarkEventLog& other) const;
 
-    // True when a save wrote exactly these journal bytes.
+    // True when the events explain exactly these journal bytes: a save wrote them, or what they
+    // showed beyond the events was taken in as changes. A save of bytes the events already
+    // explain adds no mark of its own, which would hide those changes.
     bool isSavedJournal(const QByteArray& journalBytes) const;
 
     // The foods' counts and last dates as the events have them, in the rows' order; a food with no

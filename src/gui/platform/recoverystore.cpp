@@ -39,7 +39,8 @@ FolderRecoveryStore::FolderRecoveryStore()
               .filePath(QStringLiteral("unsaved-marks"))) {}
 
 FolderRecoveryStore::FolderRecoveryStore(const QString& folder, const QString& owner)
-    : m_folder(folder), m_owner(owner.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : owner) {
+    : m_folder(folder),
+      m_owner(owner.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : owner) {
     windowsOfThisProcess().insert(m_owner);
 }
 

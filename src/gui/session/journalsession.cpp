@@ -44,8 +44,17 @@ void JournalSession::setNewId(MarkEvents::NewId newId) {
     m_journal.setNewId(m_newId);
 }
 
+// A journal whose name already fills what the file system allows gives a shortened name: file
+// systems take 255 bytes (Linux) or 255 characters (Windows) per name.
 QString JournalSession::eventsPathOf(const QString& journalPath) {
-    return journalPath + QStringLiteral(".отметки");
+    const QString suffix = QStringLiteral(".отметки");
+    const QString journalName = QFileInfo(journalPath).fileName();
+    QString name = journalName;
+    while (!name.isEmpty() &&
+           (QFile::encodeName(name + suffix).size() > 255 ||
+            (name + suffix).toUtf8().size() > 255 || (name + suffix).size() > 255))
+        name.chop(1);
+    return journalPath.left(journalPath.size() - journalName.size()) + name + suffix;
 }
 
 JournalSession::~JournalSession() {
@@ -165,6 +174,7 @@ JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
                 : MarkEventLog::Read{};
         if (events.isEventsFile) {
             found.file = events.log;
+            found.bytes = read.bytes;
             m_eventsOnDisk = events.log;
         }
     } else {
@@ -237,8 +247,7 @@ std::optional<QByteArray> JournalSession::baseOfOwnConflictCopy() {
 // The journal on disk is behind its events (another computer's file, kept by the sync program),
 // or the events gained lines from a copy: the projection is written.
 bool JournalSession::needsWriting(const QByteArray& diskBytes) const {
-    const std::optional<QByteArray> projected = m_journal.bytesToSave();
-    return projected && *projected != diskBytes;
+    return JournalRules::entriesOf(m_journal.foods()) != foodsIn(diskBytes);
 }
 
 Journal::MarkOutcome JournalSession::markEaten(int foodRow) {
@@ -309,7 +318,19 @@ JournalSession::RestoreOutcome JournalSession::restore(const QString& key) {
     if (!marks->eventLines.isEmpty() && m_journal.hasEvents()) {
         const QStringList lines = marks->eventLines;
         QStringList header{MarkEventLog::Header};
-        const MarkEventLog::Read read = MarkEventLog::read(ResultsFile::encodeLines(header + lines));
+        const MarkEventLog::Read read =
+            MarkEventLog::read(ResultsFile::encodeLines(header + lines));
+        // A mark whose food has no row here any more is named, never hidden in the events.
+        const QList<FoodKey> rows = MarkEvents::keysOf(JournalRules::entriesOf(m_journal.foods()));
+        QStringList unplaced;
+        for (const MarkEvent& event : read.log.events()) {
+            const bool mark =
+                event.kind == MarkEvent::Kind::Intake || event.kind == MarkEvent::Kind::TakeBack;
+            if (mark && !rows.contains(event.food) && !unplaced.contains(event.food.name))
+                unplaced.append(event.food.name);
+        }
+        if (!unplaced.isEmpty())
+            return {RestoreOutcome::Unplaced, Texts::unplacedMarksMessage(m_path, unplaced)};
         m_journal.takeInEvents(read.log, m_platform.clock.today());
         m_journal.markUnsaved();
         dropLeftMarks(key);
@@ -398,8 +419,7 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
                 m_journal.addEvents(MarkEvents::changesSince(
                     m_journal.events(),
                     foodsIn(baseOfOwnConflictCopy().value_or(m_journal.diskBytes())),
-                    foodsIn(*onDisk.bytes), MarkEventLog::digestOf(*onDisk.bytes), today,
-                    m_newId));
+                    foodsIn(*onDisk.bytes), MarkEventLog::digestOf(*onDisk.bytes), today, m_newId));
             QStringList unplaced;
             if (m_journal.takeInDiskLines(*onDisk.bytes, *events.file, today, &unplaced) ==
                 Journal::MergeOutcome::MarksUnplaced)
@@ -414,20 +434,28 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
     const MarkEventLog written = m_journal.events();
     const QByteArray eventsBytes = written.encodeAfter(*events.file);
     // A file that holds these very bytes is left as it is: a sync program sees nothing new.
-    if (eventsBytes != events.file->encode() || !m_platform.files.isFile(eventsPath)) {
+    const bool eventsChanged = eventsBytes != events.file->encode() || !events.bytes;
+    if (eventsChanged) {
+        // The user knows the journal, not its events: a failure names the journal.
         const QString error = m_platform.files.write(eventsPath, eventsBytes);
         if (!error.isEmpty())
-            return failed(Texts::writeFailedMessage(eventsPath, error));
+            return failed(Texts::writeFailedMessage(m_path, error));
     }
-    m_eventsOnDisk = written;
     if (onDisk.bytes != bytes) {
         // Neither the copy nor the record of the save may stop the save itself.
         if (onDisk.bytes && readsWhole(*onDisk.bytes))
             dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, today);
         const QString error = m_platform.files.write(m_path, *bytes);
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
+            // A save that did not happen leaves no marks behind: the user may still decline them.
+            if (eventsChanged && events.bytes)
+                m_platform.files.write(eventsPath, *events.bytes);
+            else if (eventsChanged)
+                QFile::remove(eventsPath);
             return failed(Texts::writeFailedMessage(m_path, error));
+        }
     }
+    m_eventsOnDisk = written;
     finishSave(shown);
     for (const QString& copy : events.copies)
         QFile::remove(copy);
@@ -468,7 +496,10 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
 void JournalSession::finishSave(bool shown) {
     m_replacesDamaged = false;
     m_journal.markSaved(shown);
-    m_platform.recovery.remove(m_path);
+    // A save the program made by itself had no marks of this window to save: records found for
+    // the journal still wait for their answer.
+    if (shown)
+        m_platform.recovery.remove(m_path);
 }
 
 void JournalSession::discardMarks() {
@@ -528,10 +559,11 @@ bool JournalSession::openDailyCopy() {
     const bool hadEvents = m_journal.hasEvents();
     const QDate today = m_platform.clock.today();
     m_journal.load(copy->bytes, today);
-    if (hadEvents) {
+    if (hadEvents || m_platform.files.isFile(eventsPathOf(m_path))) {
         // The copy's header and vitamins, with every intake its events hold: those saved since
         // the copy and those made here.
-        m_journal.takeInEvents(mine, today);
+        if (hadEvents)
+            m_journal.takeInEvents(mine, today);
         takeInEventsFromDisk();
         m_journal.markUnsaved();
     } else if (!marked ||
@@ -587,11 +619,12 @@ void JournalSession::takeInConflictCopies() {
                 takenBack.append(own->madeAt);
             continue;
         }
-        if (JournalRules::isCopyOfSameTest(m_journal.lines(), ResultsFile::decodeLines(*read.bytes)))
+        if (JournalRules::isCopyOfSameTest(m_journal.lines(),
+                                           ResultsFile::decodeLines(*read.bytes)))
             m_foreignCopies.append({copyPath, conflict->date});
     }
-    const bool pending = !events.copies.isEmpty() || !explained.isEmpty() ||
-                         needsWriting(m_journal.diskBytes());
+    const bool pending =
+        !events.copies.isEmpty() || !explained.isEmpty() || needsWriting(m_journal.diskBytes());
     bool written = false;
     if (pending && events.file && !hasUnsavedMarks())
         written = writeJournal(false).kind != SaveOutcome::Failed;
@@ -599,9 +632,8 @@ void JournalSession::takeInConflictCopies() {
         for (const QString& copy : std::as_const(explained))
             QFile::remove(copy);
         if (saves && !takenBack.isEmpty()) {
-            saves->removeIf([&](const OwnSaveStore::Save& save) {
-                return takenBack.contains(save.madeAt);
-            });
+            saves->removeIf(
+                [&](const OwnSaveStore::Save& save) { return takenBack.contains(save.madeAt); });
             ownSaves().replace(m_path, *saves);
         }
     }

@@ -132,6 +132,7 @@ private:
     // The events file and the sync programs' copies of it, added to the journal's events.
     struct EventsOnDisk {
         std::optional<MarkEventLog> file; // nullopt when it exists and cannot be read
+        std::optional<QByteArray> bytes;  // the file as read; nullopt when there is none
         QStringList copies;               // copies taken in, to go once the union is written
     };
     EventsOnDisk takeInEventsFromDisk();

@@ -76,10 +76,8 @@ const QString Oats = QStringLiteral("овес");
 const QString Peanut = QStringLiteral("арахис");
 const QString SomeDigest = QStringLiteral("0123456789abcdef0123456789abcdef");
 
-QList<FoodEntry> rows(const QList<FoodEntry>& entries = {{Almond, 0, {}},
-                                                         {Fish, 0, {}},
-                                                         {Oats, 0, {}},
-                                                         {Peanut, 0, {}}}) {
+QList<FoodEntry> rows(const QList<FoodEntry>& entries = {
+                          {Almond, 0, {}}, {Fish, 0, {}}, {Oats, 0, {}}, {Peanut, 0, {}}}) {
     return entries;
 }
 
@@ -121,19 +119,18 @@ void TestMarkEvents::projection_data() {
     QTest::addColumn<QList<FoodEntry>>("expected"); // миндаль, рыба, овес, арахис
 
     const FoodEntry none0{Fish, 0, {}};
-    QTest::newRow("no events: nothing eaten")
-        << QList<MarkEvent>{} << rows();
+    QTest::newRow("no events: nothing eaten") << QList<MarkEvent>{} << rows();
     QTest::newRow("the start as the file showed it")
         << QList<MarkEvent>{start("s1", Almond, 2, "02.12.2026"),
                             start("s2", Fish, 7, QStringLiteral("когда-то"))}
         << rows({{Almond, 2, "02.12.2026"}, {Fish, 7, "когда-то"}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("intakes on two days by two computers")
-        << QList<MarkEvent>{start("s", Almond, 2, "02.12.2026"),
-                            intake("a", 1, Dec15, Almond), intake("b", 1, Dec16, Almond)}
+        << QList<MarkEvent>{start("s", Almond, 2, "02.12.2026"), intake("a", 1, Dec15, Almond),
+                            intake("b", 1, Dec16, Almond)}
         << rows({{Almond, 4, "16.12.2026"}, none0, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("the later day wins the date whatever the ids")
-        << QList<MarkEvent>{start("s", Almond, 2, "02.12.2026"),
-                            intake("z", 1, Dec16, Almond), intake("0", 1, Dec15, Almond)}
+        << QList<MarkEvent>{start("s", Almond, 2, "02.12.2026"), intake("z", 1, Dec16, Almond),
+                            intake("0", 1, Dec15, Almond)}
         << rows({{Almond, 4, "16.12.2026"}, none0, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("two intakes of one day count once")
         << QList<MarkEvent>{intake("a", 1, Dec16, Fish), intake("b", 1, Dec16, Fish),
@@ -162,7 +159,10 @@ void TestMarkEvents::projection_data() {
         << QList<MarkEvent>{start("s1", Fish, 3, "02.12.2026"), start("s2", Fish, 3, "02.12.2026"),
                             start("s3", Almond, 1, "01.12.2026"),
                             start("s4", Almond, 2, "02.12.2026"), intake("a", 1, Dec16, Fish)}
-        << rows({{Almond, 2, "02.12.2026"}, {Fish, 4, "16.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+        << rows({{Almond, 2, "02.12.2026"},
+                 {Fish, 4, "16.12.2026"},
+                 {Oats, 0, {}},
+                 {Peanut, 0, {}}});
     QTest::newRow("an outside change adds and sets the date")
         << QList<MarkEvent>{start("s", Fish, 3, "02.12.2026"),
                             change("c", 1, Fish, 2, "10.12.2026", SomeDigest)}
@@ -176,6 +176,11 @@ void TestMarkEvents::projection_data() {
                             change("c", 1, Fish, 1, "16.12.2026", SomeDigest),
                             intake("b", 1, Dec16, Fish), saved("v", 2, SomeDigest)}
         << rows({{Almond, 0, {}}, {Fish, 4, "16.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("one outside change taken in by two windows counts once")
+        << QList<MarkEvent>{start("s", Fish, 3, "02.12.2026"),
+                            change("c1", 1, Fish, 1, "10.12.2026", SomeDigest),
+                            change("c2", 4, Fish, 1, "10.12.2026", SomeDigest)}
+        << rows({{Almond, 0, {}}, {Fish, 4, "10.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("intakes after an outside change")
         << QList<MarkEvent>{change("c", 1, Fish, 2, "01.01.2027", SomeDigest),
                             intake("a", 2, Dec17, Fish)}
@@ -214,20 +219,30 @@ void TestMarkEvents::unionInAnyOrder_data() {
     QTest::newRow("one food on two days on two computers")
         << base + QList<MarkEvent>{intake("a1", 1, Dec15, Almond)}
         << base + QList<MarkEvent>{intake("b1", 1, Dec16, Almond)}
-        << rows({{Almond, 4, "16.12.2026"}, {Fish, 3, "16.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+        << rows({{Almond, 4, "16.12.2026"},
+                 {Fish, 3, "16.12.2026"},
+                 {Oats, 0, {}},
+                 {Peanut, 0, {}}});
     QTest::newRow("a take-back on one side")
         << base + QList<MarkEvent>{takeBack("t", 1, Dec17, Fish, "=3")}
         << base + QList<MarkEvent>{intake("o", 1, Dec17, Oats)}
-        << rows({{Almond, 2, "02.12.2026"}, {Fish, 2, {}}, {Oats, 1, "17.12.2026"}, {Peanut, 0, {}}});
+        << rows({{Almond, 2, "02.12.2026"},
+                 {Fish, 2, {}},
+                 {Oats, 1, "17.12.2026"},
+                 {Peanut, 0, {}}});
     QTest::newRow("the same food on the same day on both")
         << base + QList<MarkEvent>{intake("a", 1, Dec17, Oats)}
         << base + QList<MarkEvent>{intake("b", 1, Dec17, Oats)}
-        << rows({{Almond, 2, "02.12.2026"}, {Fish, 3, "16.12.2026"}, {Oats, 1, "17.12.2026"},
+        << rows({{Almond, 2, "02.12.2026"},
+                 {Fish, 3, "16.12.2026"},
+                 {Oats, 1, "17.12.2026"},
                  {Peanut, 0, {}}});
     QTest::newRow("starts made apart")
         << QList<MarkEvent>{start("s1", Fish, 3, "16.12.2026"), intake("a", 1, Dec17, Oats)}
         << QList<MarkEvent>{start("s2", Fish, 3, "16.12.2026"), intake("b", 1, Dec17, Peanut)}
-        << rows({{Almond, 0, {}}, {Fish, 3, "16.12.2026"}, {Oats, 1, "17.12.2026"},
+        << rows({{Almond, 0, {}},
+                 {Fish, 3, "16.12.2026"},
+                 {Oats, 1, "17.12.2026"},
                  {Peanut, 1, "17.12.2026"}});
 }
 
@@ -316,14 +331,16 @@ void TestMarkEvents::changesMatchTheFile_data() {
 
     const QList<MarkEvent> some{start("s", Fish, 3, "02.12.2026"), intake("a", 1, Dec16, Fish),
                                 intake("b", 2, Dec16, Oats)};
-    QTest::newRow("a count raised by another program")
-        << some << rows({{Almond, 0, {}}, {Fish, 9, "16.12.2026"}, {Oats, 1, "16.12.2026"},
-                         {Peanut, 0, {}}});
+    QTest::newRow("a count raised by another program") << some
+                                                       << rows({{Almond, 0, {}},
+                                                                {Fish, 9, "16.12.2026"},
+                                                                {Oats, 1, "16.12.2026"},
+                                                                {Peanut, 0, {}}});
     QTest::newRow("counts lowered and dates edited")
         << some << rows({{Almond, 0, {}}, {Fish, 1, "вчера"}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("a food eaten that the events never saw")
-        << QList<MarkEvent>{} << rows({{Almond, 5, "01.12.2026"}, {Fish, 0, {}}, {Oats, 0, {}},
-                                       {Peanut, 0, {}}});
+        << QList<MarkEvent>{}
+        << rows({{Almond, 5, "01.12.2026"}, {Fish, 0, {}}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("nothing to explain") << some << logOf(some).project(rows());
 }
 
@@ -369,9 +386,9 @@ void TestMarkEvents::takeBackTarget() {
 }
 
 void TestMarkEvents::projectionUpToADay() {
-    const MarkEventLog log = logOf({start("s", Fish, 2, "02.12.2026", Dec15),
-                                    intake("a", 1, Dec15, Oats), intake("b", 2, Dec16, Fish),
-                                    takeBack("t", 3, Dec17, Fish, "b")});
+    const MarkEventLog log =
+        logOf({start("s", Fish, 2, "02.12.2026", Dec15), intake("a", 1, Dec15, Oats),
+               intake("b", 2, Dec16, Fish), takeBack("t", 3, Dec17, Fish, "b")});
     QCOMPARE(log.firstDay(), std::optional(Dec15));
     QCOMPARE(log.projectUpTo(rows(), Dec15).at(1), (FoodEntry{Fish, 2, "02.12.2026"}));
     QCOMPARE(log.projectUpTo(rows(), Dec16).at(1), (FoodEntry{Fish, 3, "16.12.2026"}));

@@ -293,10 +293,12 @@ void TestMerging::recordOfUnsavedMarks_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("reads");
 
-    const UnsavedMarks marks{QStringLiteral("/home/анна/Тест Велунар.doc"),
-                             QDateTime(TestDay, QTime(21, 5)), exampleBytes(),
-                             journalBytes({E}, {food(Oil, 1, "05.03.2012")}),
-                             {QStringLiteral("+\t%1\t1\t05.03.2012\t0\tмасло").arg(QString(32, u'a'))}};
+    const UnsavedMarks marks{
+        QStringLiteral("/home/анна/Тест Велунар.doc"),
+        QDateTime(TestDay, QTime(21, 5)),
+        exampleBytes(),
+        journalBytes({E}, {food(Oil, 1, "05.03.2012")}),
+        {QStringLiteral("+\t%1\t1\t05.03.2012\t0\tмасло").arg(QString(32, u'a'))}};
     const QByteArray record = UnsavedMarksRecord::encode(marks);
     QTest::newRow("as written") << record << true;
     QTest::newRow("cut short") << record.first(record.size() - 3) << false;
