@@ -34,8 +34,12 @@ Finished runWithoutDisplay(const QStringList& arguments, const QString& temporar
     program.start(QStringLiteral(VELUNAR_PROGRAM), arguments);
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
         return {};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    // Windows ends the lines of a program's text output with CR LF.
+    const auto text = [](const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    return {program.exitCode(), text(program.readAllStandardOutput()),
+            text(program.readAllStandardError())};
 }
 
 } // namespace
