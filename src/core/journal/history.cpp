@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal over time, day by day, from its copies, its events and its foods today.
+#include "journal/history.h"
+
+#include "journal/copymerging.h"
+#include "journal/rating.h"
+#include "knowledge/vitamins.h"
+#include "resultsfile/textlines.h"
+
+#include <QHash>
+
+namespace JournalHistory {
+
+namespace {
+
+struct RatedVitamin {
+    QString caption;
+    VitaminId id;
+};
+
+QList<RatedVitamin> ratedVitamins(const QStringList& captions) {
+    QList<RatedVitamin> vitamins;
+    for (const QString& caption : captions)
+        if (const std::optional<VitaminId> id = Knowledge::findVitamin(caption))
+            vitamins.append({caption, *id});
+    return vitamins;
+}
+
+// The foods at the end of each day that a good copy tells: a copy dated D stands for D - 1. A
+// copy that is no journal of this very test tells nothing.
+QHash<QDate, QList<FoodEntry>> daysFromCopies(const Sources& sources, const QDate& firstDay,
+                                              const QDate& lastDay) {
+    QHash<QDate, QList<FoodEntry>> days;
+    for (const DailyCopy& copy : sources.copies) {
+        const QDate day = copy.day.addDays(-1);
+        if (day < firstDay || day >= lastDay || days.contains(day))
+            continue;
+        const QStringList lines = ResultsFile::decodeLines(copy.bytes);
+        if (!JournalRules::isCopyOfSameTest(sources.journalLines, lines))
+            continue;
+        days.insert(day, ResultsFile::readJournal(lines).foods);
+    }
+    return days;
+}
+
+QList<VitaminState> rate(const QList<RatedVitamin>& vitamins, const QList<FoodEntry>& foods) {
+    const ScoreVector sums = JournalRules::sumIntake(JournalRules::rowsOf(foods));
+    QList<VitaminState> states;
+    states.reserve(vitamins.size());
+    for (const RatedVitamin& vitamin : vitamins)
+        states.append(JournalRules::rateVitamin(sums[vitamin.id]));
+    return states;
+}
+
+QList<Change> changesOf(const QList<VitaminState>& states, const QDate& firstDay) {
+    QList<Change> changes;
+    for (int i = 0; i < states.size(); ++i)
+        if (changes.isEmpty() || changes.last().state != states.at(i))
+            changes.append({states.at(i), firstDay.addDays(i)});
+    return changes;
+}
+
+} // namespace
+
+History build(const Sources& sources) {
+    const JournalRead read = ResultsFile::readJournal(sources.journalLines);
+    if (!read.ok || !read.testDate || !sources.today.isValid())
+        return {};
+    History history;
+    history.lastDay = sources.today;
+    // A clock that stands before the test leaves only today to show.
+    history.firstDay = std::min(*read.testDate, sources.today);
+    const QList<RatedVitamin> vitamins = ratedVitamins(read.vitamins);
+    for (const RatedVitamin& vitamin : vitamins)
+        history.vitamins.append({vitamin.caption, {}, {}});
+
+    const QHash<QDate, QList<FoodEntry>> fromCopies =
+        daysFromCopies(sources, history.firstDay, history.lastDay);
+    const bool withEvents = sources.eventsBegin && sources.foodsAtEndOf;
+    // The test wrote every count as 0.
+    QList<VitaminState> states = rate(vitamins, {});
+    const int days = history.dayCount();
+    for (VitaminHistory& vitamin : history.vitamins)
+        vitamin.states.reserve(days);
+    for (int column = 0; column < days; ++column) {
+        const QDate day = history.day(column);
+        if (day == history.lastDay)
+            states = rate(vitamins, sources.todaysFoods);
+        else if (withEvents && day >= *sources.eventsBegin)
+            states = rate(vitamins, sources.foodsAtEndOf(day));
+        else if (const auto copy = fromCopies.constFind(day); copy != fromCopies.cend())
+            states = rate(vitamins, *copy);
+        // A day that nothing tells about kept the statuses of the day before.
+        for (int v = 0; v < vitamins.size(); ++v)
+            history.vitamins[v].states.append(states.at(v));
+    }
+    for (VitaminHistory& vitamin : history.vitamins)
+        vitamin.changes = changesOf(vitamin.states, history.firstDay);
+    return history;
+}
+
+QString dayText(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString changesLine(const VitaminHistory& vitamin) {
+    QStringList changes;
+    for (const Change& change : vitamin.changes)
+        changes.append(QStringLiteral("%1 с %2")
+                           .arg(JournalRules::statusText(change.state), dayText(change.since)));
+    return vitamin.caption + QStringLiteral(": ") + changes.join(QStringLiteral(", "));
+}
+
+QStringList changesLines(const History& history) {
+    QStringList lines;
+    for (const VitaminHistory& vitamin : history.vitamins)
+        lines.append(changesLine(vitamin));
+    return lines;
+}
+
+} // namespace JournalHistory
