@@ -99,6 +99,27 @@ History build(const Sources& sources) {
     return history;
 }
 
+std::optional<QList<FoodEntry>> foodsAtEndOf(const Sources& sources, const QDate& day) {
+    const JournalRead read = ResultsFile::readJournal(sources.journalLines);
+    if (!read.ok || !read.testDate || !sources.today.isValid())
+        return std::nullopt;
+    const QDate firstDay = std::min(*read.testDate, sources.today);
+    if (day < firstDay || day > sources.today)
+        return std::nullopt;
+    if (day == sources.today)
+        return sources.todaysFoods;
+    if (sources.eventsBegin && sources.foodsAtEndOf && day >= *sources.eventsBegin)
+        return sources.foodsAtEndOf(day);
+    const QHash<QDate, QList<FoodEntry>> fromCopies = daysFromCopies(sources, firstDay, day.addDays(1));
+    for (QDate told = day; told >= firstDay; told = told.addDays(-1))
+        if (const auto copy = fromCopies.constFind(told); copy != fromCopies.cend())
+            return *copy;
+    QList<FoodEntry> uneaten = read.foods;
+    for (FoodEntry& food : uneaten)
+        food = {food.name, 0, {}};
+    return uneaten;
+}
+
 QString dayText(const QDate& day) {
     return day.toString(QStringLiteral("dd.MM.yyyy"));
 }

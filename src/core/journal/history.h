@@ -70,6 +70,12 @@ struct History {
 // An empty history when the journal's lines do not read as a journal.
 History build(const Sources& sources);
 
+// The journal's foods at the end of a day of its history, as the sources tell them: a day that
+// nothing tells about stood as the day before it, and the test's date with nothing to tell as the
+// test left the foods, uneaten. nullopt for a day outside the history or a journal that does not
+// read as one.
+std::optional<QList<FoodEntry>> foodsAtEndOf(const Sources& sources, const QDate& day);
+
 // "Е (токоферол): требуется с 05.12.2026, в процессе с 08.12.2026".
 QString changesLine(const VitaminHistory& vitamin);
 QStringList changesLines(const History& history);

@@ -201,6 +201,14 @@ Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
     return MergeOutcome::Merged;
 }
 
+void Journal::replaceFoods(const QList<FoodEntry>& foods) {
+    m_foods = JournalRules::rowsOf(foods);
+    rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
+    markModified();
+}
+
 // The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to
 // its foods. Rows a comparison added stay at the end of the vitamins.
 Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,

@@ -57,6 +57,7 @@ JournalSession::LoadOutcome JournalSession::load(const QString& givenPath) {
         m_platform.recovery.remove(m_path);
     m_leftMarks.clear();
     m_replacesDamaged = false;
+    m_replacesToday = false;
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
     const Journal::LoadOutcome outcome = m_journal.load(*read.bytes, m_platform.clock.today());
@@ -244,7 +245,9 @@ JournalSession::SaveOutcome JournalSession::writeJournal() {
                 false};
     // Neither the copy nor the record of the save may stop the save itself.
     if (onDisk.bytes)
-        dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, m_platform.clock.today());
+        dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, m_platform.clock.today(),
+                                     m_replacesToday ? DailyCopyStore::Today::Replaced
+                                                     : DailyCopyStore::Today::Stays);
     const QByteArray base = onDisk.bytes.value_or(m_journal.diskBytes());
     const QString error = m_platform.files.write(m_path, *bytes);
     if (!error.isEmpty())
@@ -272,6 +275,7 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
 
 void JournalSession::finishSave() {
     m_replacesDamaged = false;
+    m_replacesToday = false;
     m_journal.markSaved();
     m_platform.recovery.remove(m_path);
 }
@@ -460,4 +464,27 @@ JournalSession::SaveOutcome JournalSession::mergeForeignCopy(const QString& path
         m_foreignCopies.removeIf([&](const ForeignCopy& copy) { return copy.path == path; });
     }
     return outcome;
+}
+
+JournalHistory::Sources JournalSession::historySources() {
+    JournalHistory::Sources sources{m_journal.lines(), JournalRules::entriesOf(m_journal.foods()),
+                                    m_platform.clock.today(), {}, std::nullopt, {}};
+    if (m_path.isEmpty() || m_journal.lines().isEmpty())
+        return sources;
+    for (const DailyCopyStore::Copy& copy : dailyCopies().goodCopies(m_path))
+        sources.copies.append({copy.day, copy.bytes});
+    return sources;
+}
+
+bool JournalSession::openAsOf(const QDate& day) {
+    if (day >= m_platform.clock.today() || !m_journal.hasFoods())
+        return false;
+    const std::optional<QList<FoodEntry>> foods =
+        JournalHistory::foodsAtEndOf(historySources(), day);
+    if (!foods)
+        return false;
+    m_journal.replaceFoods(*foods);
+    m_replacesToday = true;
+    keepUnsavedMarks();
+    return true;
 }

@@ -64,6 +64,8 @@ private slots:
     void statusesDayByDay_data();
     void statusesDayByDay();
     void nothingToTellWithoutAJournal();
+    void foodsOfADay_data();
+    void foodsOfADay();
 };
 
 void TestHistory::statusesDayByDay_data() {
@@ -216,6 +218,46 @@ void TestHistory::nothingToTellWithoutAJournal() {
         QCOMPARE(history.dayCount(), 0);
         QVERIFY(history.vitamins.isEmpty());
     }
+}
+
+void TestHistory::foodsOfADay_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QDate>("eventsBegin");
+    QTest::addColumn<QList<FoodEntry>>("foods");
+    QTest::addColumn<bool>("told");
+
+    const QList<FoodEntry> uneaten{food(Peanut), food(Almond), food(Fish)};
+    QTest::newRow("the test's date, nothing told: uneaten") << Day1 << QDate() << uneaten << true;
+    QTest::newRow("a day its copy tells") << day(2) << QDate() << eaten(1) << true;
+    QTest::newRow("a day without a copy stood as the day before")
+        << day(3) << QDate() << eaten(1) << true;
+    QTest::newRow("a damaged copy tells nothing") << day(5) << QDate() << eaten(2) << true;
+    QTest::newRow("today is the open journal") << day(6) << QDate() << eaten(3, 3) << true;
+    QTest::newRow("the events answer for their days") << day(5) << day(5) << eaten(0, 0, 7) << true;
+    QTest::newRow("the copies for the days before them") << day(4) << day(5) << eaten(2) << true;
+    QTest::newRow("a day before the test") << Day1.addDays(-1) << QDate() << QList<FoodEntry>()
+                                           << false;
+    QTest::newRow("a day after today") << day(7) << QDate() << QList<FoodEntry>() << false;
+}
+
+void TestHistory::foodsOfADay() {
+    QFETCH(QDate, day);
+    QFETCH(QDate, eventsBegin);
+    QFETCH(QList<FoodEntry>, foods);
+    QFETCH(bool, told);
+
+    const QList<DailyCopy> copies{copy(::day(3), eaten(1)), copy(::day(5), eaten(2)),
+                                  {::day(6), QByteArray("damaged")}};
+    JournalHistory::Sources sources{journalLinesOf(Vitamins, eaten(3, 3)), eaten(3, 3), ::day(6),
+                                    copies, std::nullopt, {}};
+    if (eventsBegin.isValid()) {
+        sources.eventsBegin = eventsBegin;
+        sources.foodsAtEndOf = [](const QDate&) { return eaten(0, 0, 7); };
+    }
+    const std::optional<QList<FoodEntry>> found = JournalHistory::foodsAtEndOf(sources, day);
+    QCOMPARE(found.has_value(), told);
+    if (told)
+        QCOMPARE(*found, foods);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)
