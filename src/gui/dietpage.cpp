@@ -457,8 +457,10 @@ void DietPage::rememberJournal() {
 void DietPage::saveReport() {
     if (!canReport())
         return;
+    const JournalHistory::History history = JournalHistory::build(m_session.historySources());
     ReportWriter::saveThroughDialog(
-        m_platform, Report::forJournal(journal(), m_platform.clock.today()), m_session.path());
+        m_platform, Report::forJournal(journal(), m_platform.clock.today(), &history),
+        m_session.path());
 }
 
 void DietPage::showHistory() {

@@ -7,6 +7,7 @@
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
 #include "report/report.h"
+#include "platform/dailycopystore.h"
 #include "reportwriter.h"
 #include "texts.h"
 
@@ -63,7 +64,13 @@ int run(int argc, char* argv[]) {
     Journal journal;
     if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
         return fail(Texts::reportNotAJournal(journalPath));
-    const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today));
+    // The history as this user's copies of the journal tell it.
+    JournalHistory::Sources sources{journal.lines(), JournalRules::entriesOf(journal.foods()),
+                                    today, {}, std::nullopt, {}};
+    for (const DailyCopyStore::Copy& copy : DailyCopyStore().goodCopies(journalPath))
+        sources.copies.append({copy.day, copy.bytes});
+    const JournalHistory::History history = JournalHistory::build(sources);
+    const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today, &history));
     // "-" sends the report down a pipe, as tools of the command line do.
     if (outputPath == QLatin1String("-"))
         return Terminal::writeOutput(pdf)

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace JournalHistory {
 
 namespace {
@@ -26,22 +28,45 @@ QList<RatedVitamin> ratedVitamins(const QStringList& captions) {
     return vitamins;
 }
 
-// The foods at the end of each day that a good copy tells: a copy dated D stands for D - 1. A
-// copy that is no journal of this very test tells nothing.
-QHash<QDate, QList<FoodEntry>> daysFromCopies(const Sources& sources, const QDate& firstDay,
-                                              const QDate& lastDay) {
-    QHash<QDate, QList<FoodEntry>> days;
-    for (const DailyCopy& copy : sources.copies) {
-        const QDate day = copy.day.addDays(-1);
-        if (day < firstDay || day >= lastDay || days.contains(day))
-            continue;
-        const QStringList lines = ResultsFile::decodeLines(copy.bytes);
-        if (!JournalRules::isCopyOfSameTest(sources.journalLines, lines))
-            continue;
-        days.insert(day, ResultsFile::readJournal(lines).foods);
+// The days the copies tell about. A copy dated D holds the journal as the last save before D left
+// it: no save came between that save's day and D, or that day would have a copy of its own, so the
+// copy tells every day from the day before the previous copy's up to D - 1. A copy that is no
+// journal of this very test tells nothing; the events, where there are any, tell their days.
+class CopyDays {
+public:
+    CopyDays(const Sources& sources, const QDate& firstDay, const QDate& lastDay) {
+        const QDate end = sources.eventsBegin && sources.foodsAtEndOf
+                              ? std::min(lastDay, *sources.eventsBegin)
+                              : lastDay;
+        for (const DailyCopy& copy : sources.copies) {
+            const QDate day = copy.day.addDays(-1);
+            if (day < firstDay || day >= end || m_foods.contains(day))
+                continue;
+            const QStringList lines = ResultsFile::decodeLines(copy.bytes);
+            if (!JournalRules::isCopyOfSameTest(sources.journalLines, lines))
+                continue;
+            m_foods.insert(day, ResultsFile::readJournal(lines).foods);
+            m_days.append(day);
+        }
+        std::sort(m_days.begin(), m_days.end());
     }
-    return days;
-}
+
+    // The foods at the end of the day as the first copy made after it tells them; null when no
+    // copy was made after it.
+    const QList<FoodEntry>* at(const QDate& day) const {
+        const auto next = std::lower_bound(m_days.cbegin(), m_days.cend(), day);
+        return next == m_days.cend() ? nullptr : &*m_foods.constFind(*next);
+    }
+    // The foods as the newest copy before the day tells them; null when there is none.
+    const QList<FoodEntry>* before(const QDate& day) const {
+        const auto next = std::lower_bound(m_days.cbegin(), m_days.cend(), day);
+        return next == m_days.cbegin() ? nullptr : &*m_foods.constFind(*std::prev(next));
+    }
+
+private:
+    QHash<QDate, QList<FoodEntry>> m_foods;
+    QList<QDate> m_days;
+};
 
 QList<VitaminState> rate(const QList<RatedVitamin>& vitamins, const QList<FoodEntry>& foods) {
     const ScoreVector sums = JournalRules::sumIntake(JournalRules::rowsOf(foods));
@@ -74,23 +99,28 @@ History build(const Sources& sources) {
     for (const RatedVitamin& vitamin : vitamins)
         history.vitamins.append({vitamin.caption, {}, {}});
 
-    const QHash<QDate, QList<FoodEntry>> fromCopies =
-        daysFromCopies(sources, history.firstDay, history.lastDay);
+    const CopyDays fromCopies(sources, history.firstDay, history.lastDay);
     const bool withEvents = sources.eventsBegin && sources.foodsAtEndOf;
     // The test wrote every count as 0.
     QList<VitaminState> states = rate(vitamins, {});
+    const QList<FoodEntry>* rated = nullptr;
     const int days = history.dayCount();
     for (VitaminHistory& vitamin : history.vitamins)
         vitamin.states.reserve(days);
     for (int column = 0; column < days; ++column) {
         const QDate day = history.day(column);
-        if (day == history.lastDay)
+        if (day == history.lastDay) {
             states = rate(vitamins, sources.todaysFoods);
-        else if (withEvents && day >= *sources.eventsBegin)
+        } else if (withEvents && day >= *sources.eventsBegin) {
             states = rate(vitamins, sources.foodsAtEndOf(day));
-        else if (const auto copy = fromCopies.constFind(day); copy != fromCopies.cend())
-            states = rate(vitamins, *copy);
-        // A day that nothing tells about kept the statuses of the day before.
+        }
+        else if (const QList<FoodEntry>* foods = fromCopies.at(day)) {
+            // Days told by one copy are rated once.
+            if (foods != rated)
+                states = rate(vitamins, *foods);
+            rated = foods;
+        }
+        // After the last copy, a day that nothing tells about kept the statuses of the day before.
         for (int v = 0; v < vitamins.size(); ++v)
             history.vitamins[v].states.append(states.at(v));
     }
@@ -110,10 +140,11 @@ std::optional<QList<FoodEntry>> foodsAtEndOf(const Sources& sources, const QDate
         return sources.todaysFoods;
     if (sources.eventsBegin && sources.foodsAtEndOf && day >= *sources.eventsBegin)
         return sources.foodsAtEndOf(day);
-    const QHash<QDate, QList<FoodEntry>> fromCopies = daysFromCopies(sources, firstDay, day.addDays(1));
-    for (QDate told = day; told >= firstDay; told = told.addDays(-1))
-        if (const auto copy = fromCopies.constFind(told); copy != fromCopies.cend())
-            return *copy;
+    const CopyDays fromCopies(sources, firstDay, sources.today);
+    if (const QList<FoodEntry>* foods = fromCopies.at(day))
+        return *foods;
+    if (const QList<FoodEntry>* foods = fromCopies.before(day))
+        return *foods;
     QList<FoodEntry> uneaten = read.foods;
     for (FoodEntry& food : uneaten)
         food = {food.name, 0, {}};

@@ -473,6 +473,12 @@ JournalHistory::Sources JournalSession::historySources() {
         return sources;
     for (const DailyCopyStore::Copy& copy : dailyCopies().goodCopies(m_path))
         sources.copies.append({copy.day, copy.bytes});
+    // Until today's first save, the file as this window read or wrote it is what today's copy will
+    // be: the journal as the last save left it.
+    const QDate today = sources.today;
+    if (std::none_of(sources.copies.cbegin(), sources.copies.cend(),
+                     [&](const JournalHistory::DailyCopy& copy) { return copy.day == today; }))
+        sources.copies.append({today, m_journal.diskBytes()});
     return sources;
 }
 

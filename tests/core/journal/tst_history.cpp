@@ -100,22 +100,25 @@ void TestHistory::statusesDayByDay_data() {
         << QStringList{line(E, {"требуется с 05.03.2012", "в процессе с 06.03.2012",
                                 "не нужно с 07.03.2012"}),
                        line(B12, {"требуется с 05.03.2012", "в процессе с 08.03.2012"})};
-    QTest::newRow("days without a mark keep the day before")
-        << day(6) << eaten(2, 2) << QList<DailyCopy>{copy(day(3), eaten(1, 1))} << QDate()
+    // Saves on the 2nd and the 5th: what the 2nd saved stood on the 3rd and the 4th as well.
+    QTest::newRow("a day without a copy of its own stood as the next copy tells")
+        << day(6) << eaten(2, 2)
+        << QList<DailyCopy>{copy(day(2), eaten(0)), copy(day(5), eaten(1, 1))} << QDate()
         << DayFoods() << QStringList{"тппппн", "тттттт"}
         << QStringList{line(E, {"требуется с 05.03.2012", "в процессе с 06.03.2012",
                                 "не нужно с 10.03.2012"}),
                        allNeeded.at(1)};
     QTest::newRow("a take-back lowers a status")
         << day(4) << eaten(1)
-        << QList<DailyCopy>{copy(day(3), eaten(2)), copy(day(4), eaten(1))} << QDate()
+        << QList<DailyCopy>{copy(day(2), eaten(0)), copy(day(3), eaten(2)), copy(day(4), eaten(1))}
+        << QDate()
         << DayFoods() << QStringList{"тптт", "тттт"}
         << QStringList{line(E, {"требуется с 05.03.2012", "в процессе с 06.03.2012",
                                 "требуется с 07.03.2012"}),
                        allNeeded.at(1)};
     QTest::newRow("a damaged copy is skipped")
         << day(4) << eaten(4)
-        << QList<DailyCopy>{copy(day(3), eaten(2)),
+        << QList<DailyCopy>{copy(day(2), eaten(0)), copy(day(3), eaten(2)),
                             {day(4), journalWith(eaten(9)).left(60)},
                             {day(4).addDays(-10), QByteArray("\x00\xff garbage", 10)}}
         << QDate() << DayFoods() << QStringList{"тппн", "тттт"}
@@ -221,33 +224,43 @@ void TestHistory::nothingToTellWithoutAJournal() {
 }
 
 void TestHistory::foodsOfADay_data() {
+    QTest::addColumn<QList<DailyCopy>>("copies");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QDate>("eventsBegin");
     QTest::addColumn<QList<FoodEntry>>("foods");
     QTest::addColumn<bool>("told");
 
+    // Saves on the 3rd, the 5th and the 6th, whose copy was damaged.
+    const QList<DailyCopy> copies{copy(day(3), eaten(1)), copy(day(5), eaten(2)),
+                                  {day(6), QByteArray("damaged")}};
     const QList<FoodEntry> uneaten{food(Peanut), food(Almond), food(Fish)};
-    QTest::newRow("the test's date, nothing told: uneaten") << Day1 << QDate() << uneaten << true;
-    QTest::newRow("a day its copy tells") << day(2) << QDate() << eaten(1) << true;
-    QTest::newRow("a day without a copy stood as the day before")
-        << day(3) << QDate() << eaten(1) << true;
-    QTest::newRow("a damaged copy tells nothing") << day(5) << QDate() << eaten(2) << true;
-    QTest::newRow("today is the open journal") << day(6) << QDate() << eaten(3, 3) << true;
-    QTest::newRow("the events answer for their days") << day(5) << day(5) << eaten(0, 0, 7) << true;
-    QTest::newRow("the copies for the days before them") << day(4) << day(5) << eaten(2) << true;
-    QTest::newRow("a day before the test") << Day1.addDays(-1) << QDate() << QList<FoodEntry>()
-                                           << false;
-    QTest::newRow("a day after today") << day(7) << QDate() << QList<FoodEntry>() << false;
+    QTest::newRow("the test's date, nothing told: uneaten")
+        << QList<DailyCopy>() << Day1 << QDate() << uneaten << true;
+    QTest::newRow("the test's date as the first copy after it tells")
+        << copies << Day1 << QDate() << eaten(1) << true;
+    QTest::newRow("a day its copy tells") << copies << day(2) << QDate() << eaten(1) << true;
+    QTest::newRow("a day without a copy of its own as the next copy tells")
+        << copies << day(3) << QDate() << eaten(2) << true;
+    QTest::newRow("after the last good copy, as the newest before it")
+        << copies << day(5) << QDate() << eaten(2) << true;
+    QTest::newRow("today is the open journal") << copies << day(6) << QDate() << eaten(3, 3) << true;
+    QTest::newRow("the events answer for their days")
+        << copies << day(5) << day(5) << eaten(0, 0, 7) << true;
+    QTest::newRow("the copies for the days before them")
+        << copies << day(4) << day(5) << eaten(2) << true;
+    QTest::newRow("a day before the test")
+        << copies << Day1.addDays(-1) << QDate() << QList<FoodEntry>() << false;
+    QTest::newRow("a day after today")
+        << copies << day(7) << QDate() << QList<FoodEntry>() << false;
 }
 
 void TestHistory::foodsOfADay() {
+    QFETCH(QList<DailyCopy>, copies);
     QFETCH(QDate, day);
     QFETCH(QDate, eventsBegin);
     QFETCH(QList<FoodEntry>, foods);
     QFETCH(bool, told);
 
-    const QList<DailyCopy> copies{copy(::day(3), eaten(1)), copy(::day(5), eaten(2)),
-                                  {::day(6), QByteArray("damaged")}};
     JournalHistory::Sources sources{journalLinesOf(Vitamins, eaten(3, 3)), eaten(3, 3), ::day(6),
                                     copies, std::nullopt, {}};
     if (eventsBegin.isValid()) {
