@@ -116,7 +116,8 @@ void HistoryWindow::redraw() {
     const bool shown = chosen && *chosen >= history.firstDay && *chosen <= history.lastDay;
     const int column = shown ? int(history.firstDay.daysTo(*chosen)) : history.dayCount() - 1;
     if (column >= 0 && m_model->rowCount() > 0) {
-        const QModelIndex cell = m_model->index(std::min(chosenRow, m_model->rowCount() - 1), column);
+        const QModelIndex cell =
+            m_model->index(std::min(chosenRow, m_model->rowCount() - 1), column);
         m_table->setCurrentIndex(cell);
         m_table->scrollTo(cell);
     }

@@ -4,15 +4,17 @@
 
 #include "journal/journal.h"
 #include "platform/commandline.h"
+#include "platform/dailycopystore.h"
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
 #include "report/report.h"
-#include "platform/dailycopystore.h"
 #include "reportwriter.h"
 #include "texts.h"
 
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <cstring>
@@ -48,6 +50,8 @@ int run(int argc, char* argv[]) {
     int qtArgc = 1;
     // The fonts and painting of a PDF need Qt Gui; no widget is made.
     QGuiApplication application(qtArgc, argv);
+    // The window's per-user data folder, where the journal's daily copies are.
+    QGuiApplication::setApplicationName(Texts::AppTitle);
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String(Option))
         return fail(Texts::ReportUsage);
     const QString& journalPath = arguments.at(1);
@@ -64,11 +68,16 @@ int run(int argc, char* argv[]) {
     Journal journal;
     if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded)
         return fail(Texts::reportNotAJournal(journalPath));
-    // The history as this user's copies of the journal tell it.
-    JournalHistory::Sources sources{journal.lines(), JournalRules::entriesOf(journal.foods()),
-                                    today, {}, std::nullopt, {}};
-    for (const DailyCopyStore::Copy& copy : DailyCopyStore().goodCopies(journalPath))
-        sources.copies.append({copy.day, copy.bytes});
+    // The history as this user's copies of the journal tell it: read only, no folder is made.
+    JournalHistory::Sources sources{
+        journal.lines(), JournalRules::entriesOf(journal.foods()), today, {}, std::nullopt, {}};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!data.isEmpty())
+        for (const DailyCopyStore::Copy& copy :
+             DailyCopyStore(QDir(data).filePath(QStringLiteral("daily-copies")))
+                 .readableCopies(journalPath))
+            sources.copies.append({copy.day, copy.bytes});
+    sources.copies.append({today, *read.bytes});
     const JournalHistory::History history = JournalHistory::build(sources);
     const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today, &history));
     // "-" sends the report down a pipe, as tools of the command line do.

@@ -12,13 +12,12 @@
 
 namespace ReportMenu {
 
-void offerOn(QAbstractScrollArea* area, std::function<bool()> available,
-             std::function<void()> save, const QList<QAction*>& beside) {
+void offerOn(QAbstractScrollArea* area, std::function<bool()> available, std::function<void()> save,
+             const QList<QAction*>& beside) {
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         area, &QWidget::customContextMenuRequested, area,
-        [area, available = std::move(available), save = std::move(save),
-         beside](const QPoint& at) {
+        [area, available = std::move(available), save = std::move(save), beside](const QPoint& at) {
             auto* text = qobject_cast<QPlainTextEdit*>(area);
             QMenu* menu = text ? text->createStandardContextMenu() : new QMenu(area);
             menu->setParent(area, menu->windowFlags());

@@ -230,9 +230,9 @@ private:
             // Thin white lines between the days and the rows, so that each cell reads alone.
             m_painter->setPen(QPen(Qt::white, 0.12 * m_mm));
             for (int day = 1; day < days; ++day)
-                m_painter->drawLine(QPointF(left + day * cellWidth, m_y),
-                                    QPointF(left + day * cellWidth,
-                                            m_y + grid.captions.size() * rowHeight));
+                m_painter->drawLine(
+                    QPointF(left + day * cellWidth, m_y),
+                    QPointF(left + day * cellWidth, m_y + grid.captions.size() * rowHeight));
             for (int row = 1; row < grid.captions.size(); ++row)
                 m_painter->drawLine(QPointF(left, m_y + row * rowHeight),
                                     QPointF(left + days * cellWidth, m_y + row * rowHeight));
@@ -243,8 +243,8 @@ private:
             for (int day = days - 1; day >= 0; day -= 7) {
                 if (day != 0 && day < 4)
                     continue;
-                paintDayLabel(grid.firstDay.addDays(day), left + (day + 0.5) * cellWidth,
-                              labelsTop, dayRow);
+                paintDayLabel(grid.firstDay.addDays(day), left + (day + 0.5) * cellWidth, labelsTop,
+                              dayRow);
             }
             paintDayLabel(grid.firstDay, left + 0.5 * cellWidth, labelsTop, dayRow);
             paintLegend(labelsTop + dayRow + m_mm, legendRow);

@@ -91,7 +91,7 @@ void TestDailyCopyStore::keepsTheFirstAndTheNewest() {
     QCOMPARE(names.at(1), QStringLiteral("2026-11-26.doc"));
     QCOMPARE(names.last(), QStringLiteral("2027-12-30.doc"));
     // The history reads them all, oldest first.
-    const QList<DailyCopyStore::Copy> copies = store.goodCopies(journalPath());
+    const QList<DailyCopyStore::Copy> copies = store.readableCopies(journalPath());
     QCOMPARE(copies.size(), 401);
     QCOMPARE(copies.first().day, first);
     QCOMPARE(copies.first().bytes, journalWithPeanuts(0));
@@ -108,9 +108,8 @@ void TestDailyCopyStore::anEarlierCopyOfTodayMayBeReplaced() {
              QString());
     QCOMPARE(store.newestGoodCopy(journalPath())->bytes, journalWithPeanuts(2));
     // Damaged bytes never push a good copy out, also then.
-    QCOMPARE(
-        store.keepBeforeSave(journalPath(), Damaged, today, DailyCopyStore::Today::Replaced),
-        QString());
+    QCOMPARE(store.keepBeforeSave(journalPath(), Damaged, today, DailyCopyStore::Today::Replaced),
+             QString());
     QCOMPARE(store.newestGoodCopy(journalPath())->bytes, journalWithPeanuts(2));
 }
 
@@ -129,9 +128,11 @@ void TestDailyCopyStore::newestGoodCopyPassesOverADamagedOne() {
     QVERIFY(good);
     QCOMPARE(good->day, yesterday);
     QCOMPARE(good->bytes, journalWithPeanuts(5));
-    const QList<DailyCopyStore::Copy> copies = store.goodCopies(journalPath());
-    QCOMPARE(copies.size(), 1);
-    QCOMPARE(copies.first().day, yesterday);
+    // Read as they are: the history tells which of them is the journal.
+    const QList<DailyCopyStore::Copy> copies = store.readableCopies(journalPath());
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies.first().bytes, journalWithPeanuts(5));
+    QCOMPARE(copies.last().bytes, Damaged);
 }
 
 void TestDailyCopyStore::copiesArePrivate() {

@@ -128,9 +128,8 @@ HistoryWindow* TestHistory::openHistory(Way way) {
             return nullptr;
         // Beside the report's command, after it.
         const QList<QAction*> actions = menu->actions();
-        if (actions.indexOf(command) != actions.indexOf(
-                                            commandOf(menu, QStringLiteral("Сохранить отчёт (PDF)…"))) +
-                                            1)
+        if (actions.indexOf(command) !=
+            actions.indexOf(commandOf(menu, QStringLiteral("Сохранить отчёт (PDF)…"))) + 1)
             return nullptr;
         menu->hide();
         command->trigger();
@@ -148,8 +147,8 @@ QTableView* TestHistory::table() const {
 
 QString TestHistory::lines() const {
     auto* history = const_cast<TestHistory*>(this)->window().dietPage->findChild<HistoryWindow*>();
-    auto* text = history ? history->findChild<QPlainTextEdit*>(QStringLiteral("historyLines"))
-                         : nullptr;
+    auto* text =
+        history ? history->findChild<QPlainTextEdit*>(QStringLiteral("historyLines")) : nullptr;
     return text ? text->toPlainText() : QString();
 }
 
@@ -185,7 +184,8 @@ void TestHistory::cellsAndLines() {
     QCOMPARE(cellName(view, 0, 3), QStringLiteral("Е (токоферол), 08.03.2012: не нужно"));
     QCOMPARE(cellName(view, 1, 2), QStringLiteral("В12 (цианокобаламин), 07.03.2012: требуется"));
     QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("06.03"));
-    QCOMPARE(view->model()->headerData(1, Qt::Vertical).toString(), B12Line4Days.section(u':', 0, 0));
+    QCOMPARE(view->model()->headerData(1, Qt::Vertical).toString(),
+             B12Line4Days.section(u':', 0, 0));
     const QList<Look::Rgb> colours{Shown::LightRed, Shown::SkyBlue, Shown::SkyBlue,
                                    Shown::MoneyGreen};
     for (int day = 0; day < 4; ++day) {
@@ -250,7 +250,8 @@ void TestHistory::dayOpenedAfterTheQuestion() {
     QVERIFY(platform.messages.questions.first().contains(QStringLiteral("«Сохранить»")));
 
     // The journal as the 6th left it, unsaved, where the journal is.
-    const QStringList day2{Almond + QStringLiteral("|1|05.03.2012"), Peanut + QStringLiteral("|1|06.03.2012")};
+    const QStringList day2{Almond + QStringLiteral("|1|05.03.2012"),
+                           Peanut + QStringLiteral("|1|06.03.2012")};
     for (const QString& row : day2)
         QVERIFY2(w.foodRows().contains(row), qPrintable(w.foodRows().join(u", ")));
     QVERIFY(w.foodRows().contains(Oats + QStringLiteral("|0|")));
@@ -260,8 +261,8 @@ void TestHistory::dayOpenedAfterTheQuestion() {
     QCOMPARE(w.vitaminsIn(Shown::SkyBlue), QStringList{QStringLiteral("Е (токоферол)")});
 
     WindowDriver::click(w.saveButton);
-    QCOMPARE(readBytes(journalPath()),
-             fileBytes(exampleJournal({{Almond, {"1", "05.03.2012"}}, {Peanut, {"1", "06.03.2012"}}})));
+    QCOMPARE(readBytes(journalPath()), fileBytes(exampleJournal({{Almond, {"1", "05.03.2012"}},
+                                                                 {Peanut, {"1", "06.03.2012"}}})));
     // The journal it replaced is today's copy: the step can be taken back the same way.
     const QDir copies(DailyCopyStore().folderOf(journalPath()));
     QCOMPARE(readBytes(copies.filePath(QStringLiteral("2012-03-08.doc"))), fourDays);

@@ -38,14 +38,16 @@ public:
         const QDate end = sources.eventsBegin && sources.foodsAtEndOf
                               ? std::min(lastDay, *sources.eventsBegin)
                               : lastDay;
+        const JournalRead journal = ResultsFile::readJournal(sources.journalLines);
         for (const DailyCopy& copy : sources.copies) {
             const QDate day = copy.day.addDays(-1);
             if (day < firstDay || day >= end || m_foods.contains(day))
                 continue;
             const QStringList lines = ResultsFile::decodeLines(copy.bytes);
-            if (!JournalRules::isCopyOfSameTest(sources.journalLines, lines))
+            const JournalRead read = ResultsFile::readJournal(lines);
+            if (!JournalRules::isCopyOfSameTest(sources.journalLines, journal, lines, read))
                 continue;
-            m_foods.insert(day, ResultsFile::readJournal(lines).foods);
+            m_foods.insert(day, read.foods);
             m_days.append(day);
         }
         std::sort(m_days.begin(), m_days.end());
@@ -113,8 +115,7 @@ History build(const Sources& sources) {
             states = rate(vitamins, sources.todaysFoods);
         } else if (withEvents && day >= *sources.eventsBegin) {
             states = rate(vitamins, sources.foodsAtEndOf(day));
-        }
-        else if (const QList<FoodEntry>* foods = fromCopies.at(day)) {
+        } else if (const QList<FoodEntry>* foods = fromCopies.at(day)) {
             // Days told by one copy are rated once.
             if (foods != rated)
                 states = rate(vitamins, *foods);
@@ -158,8 +159,8 @@ QString dayText(const QDate& day) {
 QString changesLine(const VitaminHistory& vitamin) {
     QStringList changes;
     for (const Change& change : vitamin.changes)
-        changes.append(QStringLiteral("%1 с %2")
-                           .arg(JournalRules::statusText(change.state), dayText(change.since)));
+        changes.append(QStringLiteral("%1 с %2").arg(JournalRules::statusText(change.state),
+                                                     dayText(change.since)));
     return vitamin.caption + QStringLiteral(": ") + changes.join(QStringLiteral(", "));
 }
 

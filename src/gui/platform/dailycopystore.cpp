@@ -81,14 +81,14 @@ DailyCopyStore::newestGoodCopy(const QString& journalPath) const {
     return std::nullopt;
 }
 
-QList<DailyCopyStore::Copy> DailyCopyStore::goodCopies(const QString& journalPath) const {
+QList<DailyCopyStore::Copy> DailyCopyStore::readableCopies(const QString& journalPath) const {
     const QDir dir(folderOf(journalPath));
     QList<QDate> days = daysIn(dir);
     std::sort(days.begin(), days.end());
     QList<Copy> copies;
     for (const QDate& day : days) {
         const std::optional<QByteArray> bytes = readCopy(dir.filePath(DailyCopies::fileName(day)));
-        if (bytes && DailyCopies::readsAsJournal(*bytes))
+        if (bytes)
             copies.append({day, *bytes});
     }
     return copies;

@@ -33,8 +33,9 @@ public:
     // The newest copy of the journal that still reads as one.
     std::optional<Copy> newestGoodCopy(const QString& journalPath) const;
 
-    // Every copy of the journal that reads as one, oldest first.
-    QList<Copy> goodCopies(const QString& journalPath) const;
+    // Every copy of the journal that could be read, oldest first. Whether it reads as this very
+    // journal is for its reader to tell (the history reads each once, and skips any that does not).
+    QList<Copy> readableCopies(const QString& journalPath) const;
 
     // The folder of that journal's copies.
     QString folderOf(const QString& journalPath) const;

@@ -467,11 +467,15 @@ JournalSession::SaveOutcome JournalSession::mergeForeignCopy(const QString& path
 }
 
 JournalHistory::Sources JournalSession::historySources() {
-    JournalHistory::Sources sources{m_journal.lines(), JournalRules::entriesOf(m_journal.foods()),
-                                    m_platform.clock.today(), {}, std::nullopt, {}};
+    JournalHistory::Sources sources{m_journal.lines(),
+                                    JournalRules::entriesOf(m_journal.foods()),
+                                    m_platform.clock.today(),
+                                    {},
+                                    std::nullopt,
+                                    {}};
     if (m_path.isEmpty() || m_journal.lines().isEmpty())
         return sources;
-    for (const DailyCopyStore::Copy& copy : dailyCopies().goodCopies(m_path))
+    for (const DailyCopyStore::Copy& copy : dailyCopies().readableCopies(m_path))
         sources.copies.append({copy.day, copy.bytes});
     // Until today's first save, the file as this window read or wrote it is what today's copy will
     // be: the journal as the last save left it.

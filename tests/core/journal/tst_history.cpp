@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(DayFoods)
 
 namespace {
 
-const QString Peanut = QStringLiteral("арахис"); // E
+const QString Peanut = QStringLiteral("арахис");  // E
 const QString Almond = QStringLiteral("миндаль"); // E
 const QString Fish = QStringLiteral("рыба");      // B12
 
@@ -81,8 +81,8 @@ void TestHistory::statusesDayByDay_data() {
                                 line(B12, {"требуется с 05.03.2012"})};
 
     QTest::newRow("the first day: every found vitamin starts lacking")
-        << Day1 << eaten(0) << QList<DailyCopy>() << QDate() << DayFoods()
-        << QStringList{"т", "т"} << allNeeded;
+        << Day1 << eaten(0) << QList<DailyCopy>() << QDate() << DayFoods() << QStringList{"т", "т"}
+        << allNeeded;
     QTest::newRow("marks on the test's own day count for it")
         << Day1 << eaten(1, 1) << QList<DailyCopy>() << QDate() << DayFoods()
         << QStringList{"п", "т"}
@@ -111,14 +111,14 @@ void TestHistory::statusesDayByDay_data() {
     QTest::newRow("a take-back lowers a status")
         << day(4) << eaten(1)
         << QList<DailyCopy>{copy(day(2), eaten(0)), copy(day(3), eaten(2)), copy(day(4), eaten(1))}
-        << QDate()
-        << DayFoods() << QStringList{"тптт", "тттт"}
+        << QDate() << DayFoods() << QStringList{"тптт", "тттт"}
         << QStringList{line(E, {"требуется с 05.03.2012", "в процессе с 06.03.2012",
                                 "требуется с 07.03.2012"}),
                        allNeeded.at(1)};
     QTest::newRow("a damaged copy is skipped")
         << day(4) << eaten(4)
-        << QList<DailyCopy>{copy(day(2), eaten(0)), copy(day(3), eaten(2)),
+        << QList<DailyCopy>{copy(day(2), eaten(0)),
+                            copy(day(3), eaten(2)),
                             {day(4), journalWith(eaten(9)).left(60)},
                             {day(4).addDays(-10), QByteArray("\x00\xff garbage", 10)}}
         << QDate() << DayFoods() << QStringList{"тппн", "тттт"}
@@ -127,11 +127,11 @@ void TestHistory::statusesDayByDay_data() {
                        allNeeded.at(1)};
     QTest::newRow("copies of another test are skipped")
         << day(4) << eaten(0)
-        << QList<DailyCopy>{
-               {day(2), ResultsFile::encodeLines(journalLines(
-                            Vitamins, {intake(food(Peanut, 4))}, QStringLiteral("06.03.2012")))},
-               {day(3), journalBytes({E}, eaten(4))},
-               {day(4), journalBytes({E, B12, D}, eaten(4))}}
+        << QList<DailyCopy>{{day(2), ResultsFile::encodeLines(
+                                         journalLines(Vitamins, {intake(food(Peanut, 4))},
+                                                      QStringLiteral("06.03.2012")))},
+                            {day(3), journalBytes({E}, eaten(4))},
+                            {day(4), journalBytes({E, B12, D}, eaten(4))}}
         << QDate() << DayFoods() << QStringList{"тттт", "тттт"} << allNeeded;
     QTest::newRow("copies from before the test or after today tell nothing")
         << day(3) << eaten(0)
@@ -146,8 +146,7 @@ void TestHistory::statusesDayByDay_data() {
     QTest::newRow("a clock before the test shows today alone")
         << Day1.addDays(-3) << eaten(2) << QList<DailyCopy>() << QDate() << DayFoods()
         << QStringList{"п", "т"}
-        << QStringList{line(E, {"в процессе с 02.03.2012"}),
-                       line(B12, {"требуется с 02.03.2012"})};
+        << QStringList{line(E, {"в процессе с 02.03.2012"}), line(B12, {"требуется с 02.03.2012"})};
 
     // The events answer for their days; the copies for the days before them.
     const DayFoods events{{day(4), eaten(2, 1)}, {day(5), eaten(2, 2)}, {day(6), eaten(2, 2, 2)}};
@@ -169,8 +168,8 @@ void TestHistory::statusesDayByDay_data() {
                                   "требуется с 07.03.2012"})};
     // The events of two computers are one set: whatever their union projects to is the day.
     QTest::newRow("two computers' intakes on one day")
-        << day(3) << eaten(1, 1) << QList<DailyCopy>() << day(2)
-        << DayFoods{{day(2), eaten(1, 1)}} << QStringList{"тпп", "ттт"}
+        << day(3) << eaten(1, 1) << QList<DailyCopy>() << day(2) << DayFoods{{day(2), eaten(1, 1)}}
+        << QStringList{"тпп", "ттт"}
         << QStringList{line(E, {"требуется с 05.03.2012", "в процессе с 06.03.2012"}),
                        allNeeded.at(1)};
 }
@@ -187,8 +186,8 @@ void TestHistory::statusesDayByDay() {
     QStringList vitamins = Vitamins;
     if (QByteArray(QTest::currentDataTag()).startsWith("a caption that names"))
         vitamins.insert(1, QStringLiteral("Ж (неведомый)"));
-    JournalHistory::Sources sources{journalLinesOf(vitamins, todaysFoods), todaysFoods, today,
-                                    copies, std::nullopt, {}};
+    JournalHistory::Sources sources{
+        journalLinesOf(vitamins, todaysFoods), todaysFoods, today, copies, std::nullopt, {}};
     if (eventsBegin.isValid()) {
         sources.eventsBegin = eventsBegin;
         // The projection of the events up to the end of a day: the newest day at or before it.
@@ -231,8 +230,8 @@ void TestHistory::foodsOfADay_data() {
     QTest::addColumn<bool>("told");
 
     // Saves on the 3rd, the 5th and the 6th, whose copy was damaged.
-    const QList<DailyCopy> copies{copy(day(3), eaten(1)), copy(day(5), eaten(2)),
-                                  {day(6), QByteArray("damaged")}};
+    const QList<DailyCopy> copies{
+        copy(day(3), eaten(1)), copy(day(5), eaten(2)), {day(6), QByteArray("damaged")}};
     const QList<FoodEntry> uneaten{food(Peanut), food(Almond), food(Fish)};
     QTest::newRow("the test's date, nothing told: uneaten")
         << QList<DailyCopy>() << Day1 << QDate() << uneaten << true;
@@ -243,7 +242,8 @@ void TestHistory::foodsOfADay_data() {
         << copies << day(3) << QDate() << eaten(2) << true;
     QTest::newRow("after the last good copy, as the newest before it")
         << copies << day(5) << QDate() << eaten(2) << true;
-    QTest::newRow("today is the open journal") << copies << day(6) << QDate() << eaten(3, 3) << true;
+    QTest::newRow("today is the open journal")
+        << copies << day(6) << QDate() << eaten(3, 3) << true;
     QTest::newRow("the events answer for their days")
         << copies << day(5) << day(5) << eaten(0, 0, 7) << true;
     QTest::newRow("the copies for the days before them")
@@ -261,8 +261,8 @@ void TestHistory::foodsOfADay() {
     QFETCH(QList<FoodEntry>, foods);
     QFETCH(bool, told);
 
-    JournalHistory::Sources sources{journalLinesOf(Vitamins, eaten(3, 3)), eaten(3, 3), ::day(6),
-                                    copies, std::nullopt, {}};
+    JournalHistory::Sources sources{
+        journalLinesOf(Vitamins, eaten(3, 3)), eaten(3, 3), ::day(6), copies, std::nullopt, {}};
     if (eventsBegin.isValid()) {
         sources.eventsBegin = eventsBegin;
         sources.foodsAtEndOf = [](const QDate&) { return eaten(0, 0, 7); };

@@ -439,9 +439,9 @@ void TestReport::journalHistory_data() {
     QTest::newRow("three days: every day")
         << 2 << QDate(2012, 3, 5)
         << QStringList{E + since + enough.arg(QStringLiteral("07.03.2012")), B12 + since};
-    QTest::newRow("sixty days: every day") << 59 << QDate(2012, 3, 5)
-                                           << QStringList{E + since + enough.arg("03.05.2012"),
-                                                          B12 + since};
+    QTest::newRow("sixty days: every day")
+        << 59 << QDate(2012, 3, 5)
+        << QStringList{E + since + enough.arg("03.05.2012"), B12 + since};
     QTest::newRow("a hundred days: the last sixty drawn, every change told")
         << 99 << QDate(2012, 4, 14)
         << QStringList{E + since + enough.arg(QStringLiteral("12.06.2012")), B12 + since};
@@ -454,8 +454,8 @@ void TestReport::journalHistory() {
     QFETCH(QStringList, lines);
 
     const QDate today = QDate(2012, 3, 5).addDays(daysSinceTest);
-    const QStringList journalLines =
-        JournalFiles::exampleJournal({{QStringLiteral("миндаль"), {"4", today.toString("dd.MM.yyyy")}}});
+    const QStringList journalLines = JournalFiles::exampleJournal(
+        {{QStringLiteral("миндаль"), {"4", today.toString("dd.MM.yyyy")}}});
     Journal journal;
     QCOMPARE(journal.load(ResultsFile::encodeLines(journalLines), today),
              Journal::LoadOutcome::Loaded);
