@@ -11,15 +11,40 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 // Wide enough for "дд.мм" in the header.
 constexpr int DayColumnWidth = 44;
+
+// A cell is its status colour, also when chosen: the chosen cell gets a frame instead of the
+// selection's colour, which would hide its own.
+class DayCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+            const bool focused = option.state & QStyle::State_HasFocus;
+            painter->save();
+            painter->setPen(QPen(Qt::black, focused ? 3 : 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+            painter->restore();
+        }
+    }
+};
 
 } // namespace
 
@@ -34,6 +59,7 @@ HistoryWindow::HistoryWindow(JournalSession& session, Messages& messages, QWidge
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setAccessibleName(QStringLiteral("История по дням"));
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new DayCellDelegate(m_table));
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,8 +106,16 @@ HistoryWindow::HistoryWindow(JournalSession& session, Messages& messages, QWidge
 }
 
 void HistoryWindow::showOver(QWidget* owner) {
-    if (!isVisible() && owner)
-        move(owner->geometry().center() - rect().center());
+    if (!isVisible() && owner) {
+        // Centred over the owner, but whole on its screen, so that today's column is in sight.
+        const QRect screen = owner->screen()->availableGeometry();
+        resize(size().boundedTo(screen.size()));
+        QRect placed(QPoint(), frameGeometry().size().boundedTo(screen.size()));
+        placed.moveCenter(owner->geometry().center());
+        placed.moveLeft(std::clamp(placed.left(), screen.left(), screen.right() - placed.width()));
+        placed.moveTop(std::clamp(placed.top(), screen.top(), screen.bottom() - placed.height()));
+        move(placed.topLeft());
+    }
     show();
     raise();
     activateWindow();

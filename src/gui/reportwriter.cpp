@@ -211,7 +211,7 @@ private:
             return;
         const QFont captionFont = reportFont(9);
         const QFont dayFont = reportFont(7);
-        const double rowHeight = 4.2 * m_mm;
+        const double rowHeight = 5.2 * m_mm;
         const double captionWidth = 0.3 * width();
         const double cellWidth = std::min(4.0 * m_mm, (width() - captionWidth) / days);
         const double dayRow = 4 * m_mm;
