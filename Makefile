@@ -113,12 +113,13 @@ lint-package: package
 	@scripts/install-deps lintian
 	lintian --fail-on error --display-info $(PACKAGE_BUILD)/velunar_*.deb
 
-# Start-up against two floors, the diet page's handlers and the journal core; figures in
+# Start-up against two floors, the diet page's handlers, the journal core and the history's
+# model; figures in
 # $(BUILD)/bench/.
 bench: configure
 	@scripts/install-deps xvfb xauth
 	cmake --build $(BUILD) --target velunar_bench_startup velunar_bench_rusage \
-		velunar_bench_window velunar_bench_core -j $(JOBS)
+		velunar_bench_window velunar_bench_core velunar_bench_history -j $(JOBS)
 	scripts/bench $(BUILD)
 
 # The README's pictures in docs/, made again under Xvfb from a fixed date and script.

@@ -5,6 +5,7 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "accessibility/outcomes.h"
+#include "historywindow.h"
 #include "journal/unsavedmarks.h"
 #include "look.h"
 #include "models/foodlistmodel.h"
@@ -15,6 +16,7 @@
 #include "texts.h"
 #include "widgets/reportlist.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -76,7 +78,10 @@ DietPage::DietPage(const Platform& platform, QWidget* parent)
     connectJournal();
 }
 
-DietPage::~DietPage() = default;
+// The history window reads the session, which goes before the page's children do.
+DietPage::~DietPage() {
+    delete m_historyWindow;
+}
 
 // Controls are created bottom to top of the stacking order.
 void DietPage::buildControls() {
@@ -111,6 +116,12 @@ void DietPage::buildControls() {
     m_dietDayLabel = makeStatusBox(this, QStringLiteral("Panel4"), QStringLiteral("st1"),
                                    {8, 208, 145, 33}, QStringLiteral("День диеты"));
     m_announcer = new StatusAnnouncer(this);
+    m_historyAction = new QAction(Texts::HistoryCommand, this);
+    m_historyAction->setObjectName(QStringLiteral("showHistory"));
+    m_historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_historyAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_historyAction->setEnabled(false);
+    addAction(m_historyAction);
 
     setTabOrder(m_foodList, m_loadButton);
     setTabOrder(m_loadButton, m_markButton);
@@ -155,7 +166,8 @@ void DietPage::connectControls() {
             });
     for (ReportList* list : {m_foodList, m_vitaminList})
         ReportMenu::offerOn(
-            list, [this] { return canReport(); }, [this] { saveReport(); });
+            list, [this] { return canReport(); }, [this] { saveReport(); }, {m_historyAction});
+    connect(m_historyAction, &QAction::triggered, this, &DietPage::showHistory);
     connect(m_foodList->header(), &QHeaderView::sectionClicked, this, &DietPage::clearHighlights);
     connect(m_vitaminList->header(), &QHeaderView::sectionClicked, this,
             &DietPage::clearHighlights);
@@ -164,6 +176,7 @@ void DietPage::connectControls() {
 // The lists follow the journal themselves; the day may be another one now.
 void DietPage::showLoadedJournal() {
     m_dietDayLabel->setText(journal().dayLabel());
+    m_historyAction->setEnabled(canReport());
 }
 
 void DietPage::showSaveState() {
@@ -444,6 +457,16 @@ void DietPage::rememberJournal() {
 void DietPage::saveReport() {
     if (!canReport())
         return;
+    const JournalHistory::History history = JournalHistory::build(m_session.historySources());
     ReportWriter::saveThroughDialog(
-        m_platform, Report::forJournal(journal(), m_platform.clock.today()), m_session.path());
+        m_platform, Report::forJournal(journal(), m_platform.clock.today(), &history),
+        m_session.path());
+}
+
+void DietPage::showHistory() {
+    if (!canReport())
+        return;
+    if (!m_historyWindow)
+        m_historyWindow = new HistoryWindow(m_session, m_platform.messages, this);
+    m_historyWindow->showOver(window());
 }

@@ -3,12 +3,15 @@
 // aids (highlighted sources, sorting, comparison). The journal's file is its session's.
 #pragma once
 
+#include "historywindow.h"
 #include "journal/journal.h"
 #include "platform/edges.h"
 #include "session/journalsession.h"
 
 #include <QFrame>
+#include <QPointer>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class ReportList;
@@ -59,6 +62,10 @@ public:
     // The report of the open journal, as a PDF where the user says; nothing while none is open.
     void saveReport();
     bool canReport() const { return !journal().lines().isEmpty(); }
+    // "История…" and Ctrl+H: the open journal's history, in a window of its own.
+    void showHistory();
+    // The history window once it was opened.
+    HistoryWindow* historyWindow() const { return m_historyWindow; }
 
 signals:
     // The page has something to show: the window brings it to the front.
@@ -95,4 +102,7 @@ private:
     QLabel* m_fileNameLabel = nullptr;
     QLabel* m_dietDayLabel = nullptr;
     StatusAnnouncer* m_announcer = nullptr;
+    QAction* m_historyAction = nullptr;
+    // Made when first asked for.
+    QPointer<HistoryWindow> m_historyWindow;
 };

@@ -6,6 +6,7 @@
 #include "journal/journal.h"
 #include "look.h"
 #include "platform/commandline.h"
+#include "platform/dailycopystore.h"
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
 #include "report/report.h"
@@ -13,7 +14,9 @@
 #include "texts.h"
 
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace ReportCommand {
@@ -55,6 +58,8 @@ int run(int argc, char* argv[]) {
     // The fonts and painting of a PDF need Qt Gui; no widget is made.
     QGuiApplication application(qtArgc, argv);
     Look::useProportionalFaces();
+    // The window's per-user data folder, where the journal's daily copies are.
+    QGuiApplication::setApplicationName(Texts::AppTitle);
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String(Option))
         return fail(Texts::ReportUsage);
     const QString& journalPath = arguments.at(1);
@@ -72,7 +77,18 @@ int run(int argc, char* argv[]) {
     if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded ||
         JournalRules::isCutShort(*read.bytes))
         return fail(Texts::reportNotAJournal(journalPath));
-    const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today));
+    // The history as this user's copies of the journal tell it: read only, no folder is made.
+    JournalHistory::Sources sources{
+        journal.lines(), JournalRules::entriesOf(journal.foods()), today, {}, std::nullopt, {}};
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (!data.isEmpty())
+        for (const DailyCopyStore::Copy& copy :
+             DailyCopyStore(QDir(data).filePath(QStringLiteral("daily-copies")))
+                 .readableCopies(journalPath))
+            sources.copies.append({copy.day, copy.bytes});
+    sources.copies.append({today, *read.bytes});
+    const JournalHistory::History history = JournalHistory::build(sources);
+    const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today, &history));
     // "-" sends the report down a pipe, as tools of the command line do.
     if (outputPath == QLatin1String("-"))
         return Terminal::writeOutput(pdf)

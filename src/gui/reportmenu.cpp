@@ -12,12 +12,12 @@
 
 namespace ReportMenu {
 
-void offerOn(QAbstractScrollArea* area, std::function<bool()> available,
-             std::function<void()> save) {
+void offerOn(QAbstractScrollArea* area, std::function<bool()> available, std::function<void()> save,
+             const QList<QAction*>& beside) {
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
         area, &QWidget::customContextMenuRequested, area,
-        [area, available = std::move(available), save = std::move(save)](const QPoint& at) {
+        [area, available = std::move(available), save = std::move(save), beside](const QPoint& at) {
             auto* text = qobject_cast<QPlainTextEdit*>(area);
             QMenu* menu = text ? text->createStandardContextMenu() : new QMenu(area);
             menu->setParent(area, menu->windowFlags());
@@ -30,6 +30,7 @@ void offerOn(QAbstractScrollArea* area, std::function<bool()> available,
             // The dialog opens once the menu has closed, not inside its handling of the click.
             QObject::connect(command, &QAction::triggered, area,
                              [area, save] { QTimer::singleShot(0, area, save); });
+            menu->addActions(beside);
             menu->popup(area->viewport()->mapToGlobal(at));
         });
 }

@@ -161,6 +161,8 @@ private:
         paintText(section.heading, headingFont, 1.5);
         if (!section.text.isEmpty())
             paintText(section.text, textFont, 1.5);
+        if (section.grid)
+            paintGrid(*section.grid);
         if (section.rows.isEmpty()) {
             m_y += 3 * m_mm;
             return;
@@ -199,6 +201,80 @@ private:
             m_painter->drawLine(QPointF(m_left, m_y + height), QPointF(m_right, m_y + height));
         }
         m_y += height;
+    }
+
+    // A row per vitamin, a cell per day in its status colour, the days under the cells and a
+    // legend of the colours below; all on one page.
+    void paintGrid(const Report::Grid& grid) {
+        const int days = grid.dayCount();
+        if (days == 0)
+            return;
+        const QFont captionFont = reportFont(9);
+        const QFont dayFont = reportFont(7);
+        const double rowHeight = 5.2 * m_mm;
+        const double captionWidth = 0.3 * width();
+        const double cellWidth = std::min(4.0 * m_mm, (width() - captionWidth) / days);
+        const double dayRow = 4 * m_mm;
+        const double legendRow = 6 * m_mm;
+        ensureRoom(grid.captions.size() * rowHeight + dayRow + legendRow + 2 * m_mm);
+        if (m_painter) {
+            const double left = m_left + captionWidth;
+            for (int row = 0; row < grid.captions.size(); ++row) {
+                const double y = m_y + row * rowHeight;
+                paintCellText(grid.captions.at(row), captionFont, m_left, y, captionWidth,
+                              rowHeight);
+                for (int day = 0; day < days && day < grid.states.at(row).size(); ++day)
+                    m_painter->fillRect(QRectF(left + day * cellWidth, y, cellWidth, rowHeight),
+                                        Look::colour(Look::rowColour(grid.states.at(row).at(day))));
+            }
+            // Thin white lines between the days and the rows, so that each cell reads alone.
+            m_painter->setPen(QPen(Qt::white, 0.12 * m_mm));
+            for (int day = 1; day < days; ++day)
+                m_painter->drawLine(
+                    QPointF(left + day * cellWidth, m_y),
+                    QPointF(left + day * cellWidth, m_y + grid.captions.size() * rowHeight));
+            for (int row = 1; row < grid.captions.size(); ++row)
+                m_painter->drawLine(QPointF(left, m_y + row * rowHeight),
+                                    QPointF(left + days * cellWidth, m_y + row * rowHeight));
+            // The first and the last day, and every seventh before the last.
+            m_painter->setFont(dayFont);
+            m_painter->setPen(Qt::black);
+            const double labelsTop = m_y + grid.captions.size() * rowHeight;
+            for (int day = days - 1; day >= 0; day -= 7) {
+                if (day != 0 && day < 4)
+                    continue;
+                paintDayLabel(grid.firstDay.addDays(day), left + (day + 0.5) * cellWidth, labelsTop,
+                              dayRow);
+            }
+            paintDayLabel(grid.firstDay, left + 0.5 * cellWidth, labelsTop, dayRow);
+            paintLegend(labelsTop + dayRow + m_mm, legendRow);
+        }
+        m_y += grid.captions.size() * rowHeight + dayRow + legendRow + 3 * m_mm;
+    }
+
+    void paintDayLabel(const QDate& day, double centre, double top, double height) {
+        m_painter->drawText(QRectF(centre - 6 * m_mm, top, 12 * m_mm, height),
+                            Qt::AlignHCenter | Qt::AlignVCenter,
+                            day.toString(QStringLiteral("dd.MM")));
+    }
+
+    void paintLegend(double top, double height) {
+        double x = m_left;
+        const QFont font = reportFont(9);
+        const QFontMetricsF metrics(font, &m_writer);
+        for (VitaminState state :
+             {VitaminState::Needed, VitaminState::InProgress, VitaminState::Enough}) {
+            const double box = 3.2 * m_mm;
+            m_painter->fillRect(QRectF(x, top + (height - box) / 2, box, box),
+                                Look::colour(Look::rowColour(state)));
+            x += box + 1.2 * m_mm;
+            const QString text = JournalRules::statusText(state);
+            m_painter->setFont(font);
+            m_painter->setPen(Qt::black);
+            m_painter->drawText(QRectF(x, top, metrics.horizontalAdvance(text) + m_mm, height),
+                                Qt::AlignLeft | Qt::AlignVCenter, text);
+            x += metrics.horizontalAdvance(text) + 6 * m_mm;
+        }
     }
 
     // Where a bar lies inside its cell: room is left on the right for the sum.

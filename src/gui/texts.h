@@ -44,6 +44,17 @@ inline const QStringList OpenDialogFilters = {
 inline const QStringList ReportDialogFilters = {QStringLiteral("PDF (*.pdf)"),
                                                 QStringLiteral("Все файлы (*)")};
 inline const QString SaveReportCommand = QStringLiteral("Сохранить отчёт (PDF)…");
+inline const QString HistoryCommand = QStringLiteral("История…");
+inline const QString OpenDayCaption = QStringLiteral("Открыть журнал на этот день");
+inline QString historyTitle(const QString& fileName) {
+    return QStringLiteral("История — ") + fileName;
+}
+inline QString openDayQuestion(const QString& day) {
+    return QStringLiteral("Открыть журнал таким, каким он был в конце дня %1? Он откроется "
+                          "несохранённым; «Сохранить» заменит им всё, что отмечено после этого "
+                          "дня, а нынешний журнал останется копией сегодняшнего дня.")
+        .arg(day);
+}
 inline const QString SaveDialogInitialName = QStringLiteral("Тест Велунар");
 
 // The diet page's column captions, which the journal's report repeats.

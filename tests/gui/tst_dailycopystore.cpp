@@ -31,6 +31,7 @@ private slots:
     void firstSaveOfTheDayIsKept();
     void damagedBytesMakeNoCopy();
     void keepsTheFirstAndTheNewest();
+    void anEarlierCopyOfTodayMayBeReplaced();
     void newestGoodCopyPassesOverADamagedOne();
     void copiesArePrivate();
 
@@ -78,16 +79,38 @@ void TestDailyCopyStore::damagedBytesMakeNoCopy() {
 void TestDailyCopyStore::keepsTheFirstAndTheNewest() {
     DailyCopyStore store(m_home->filePath(QStringLiteral("data")));
     const QDate first(2026, 11, 1);
-    for (int day = 0; day < 20; ++day)
+    // Fourteen months of saves, one a day.
+    for (int day = 0; day < 425; ++day)
         QCOMPARE(store.keepBeforeSave(journalPath(), journalWithPeanuts(day), first.addDays(day)),
                  QString());
 
     const QStringList names =
         QDir(store.folderOf(journalPath())).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(names.size(), 15);
+    QCOMPARE(names.size(), 401);
     QCOMPARE(names.first(), QStringLiteral("2026-11-01.doc"));
-    QCOMPARE(names.at(1), QStringLiteral("2026-11-07.doc"));
-    QCOMPARE(names.last(), QStringLiteral("2026-11-20.doc"));
+    QCOMPARE(names.at(1), QStringLiteral("2026-11-26.doc"));
+    QCOMPARE(names.last(), QStringLiteral("2027-12-30.doc"));
+    // The history reads them all, oldest first.
+    const QList<DailyCopyStore::Copy> copies = store.readableCopies(journalPath());
+    QCOMPARE(copies.size(), 401);
+    QCOMPARE(copies.first().day, first);
+    QCOMPARE(copies.first().bytes, journalWithPeanuts(0));
+    QCOMPARE(copies.at(1).day, QDate(2026, 11, 26));
+    QCOMPARE(copies.last().bytes, journalWithPeanuts(424));
+}
+
+void TestDailyCopyStore::anEarlierCopyOfTodayMayBeReplaced() {
+    DailyCopyStore store(m_home->filePath(QStringLiteral("data")));
+    const QDate today(2026, 12, 17);
+    QCOMPARE(store.keepBeforeSave(journalPath(), journalWithPeanuts(1), today), QString());
+    QCOMPARE(store.keepBeforeSave(journalPath(), journalWithPeanuts(2), today,
+                                  DailyCopyStore::Today::Replaced),
+             QString());
+    QCOMPARE(store.newestGoodCopy(journalPath())->bytes, journalWithPeanuts(2));
+    // Damaged bytes never push a good copy out, also then.
+    QCOMPARE(store.keepBeforeSave(journalPath(), Damaged, today, DailyCopyStore::Today::Replaced),
+             QString());
+    QCOMPARE(store.newestGoodCopy(journalPath())->bytes, journalWithPeanuts(2));
 }
 
 void TestDailyCopyStore::newestGoodCopyPassesOverADamagedOne() {
@@ -105,6 +128,11 @@ void TestDailyCopyStore::newestGoodCopyPassesOverADamagedOne() {
     QVERIFY(good);
     QCOMPARE(good->day, yesterday);
     QCOMPARE(good->bytes, journalWithPeanuts(5));
+    // Read as they are: the history tells which of them is the journal.
+    const QList<DailyCopyStore::Copy> copies = store.readableCopies(journalPath());
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies.first().bytes, journalWithPeanuts(5));
+    QCOMPARE(copies.last().bytes, Damaged);
 }
 
 void TestDailyCopyStore::copiesArePrivate() {

@@ -79,6 +79,7 @@ private slots:
     void failedWriteIsTold();
     void reportNeverReplacesTheJournal();
     void menuBarStaysAsItIs();
+    void journalUsedOnThreeDaysTellsItsHistory();
     void dialogOffersTheNameInTheLastFolder();
     void commandLine_data();
     void commandLine();
@@ -398,6 +399,46 @@ void TestReport::commandLine() {
     // Eaten foods first.
     QVERIFY(text.indexOf(QStringLiteral("зеленый чай")) < text.indexOf(QStringLiteral("овес")));
 #endif
+}
+
+// Three days, a mark and a save each: the report's "История" tells each change with its day, as
+// selectable text under the grid.
+void TestReport::journalUsedOnThreeDaysTellsItsHistory() {
+    WindowDriver& w = activeWindow();
+    const QString journal = w.platform.path(QStringLiteral("журнал.doc"));
+    QVERIFY(Fixtures::writeLines(journal, Fixtures::exampleJournal()));
+    QVERIFY(w.showDietPage());
+    w.load(journal);
+    const QList<QStringList> foods{{QStringLiteral("миндаль")},
+                                   {QStringLiteral("арахис")},
+                                   {QStringLiteral("овес"), QStringLiteral("миндаль")}};
+    for (int day = 0; day < 3; ++day) {
+        w.platform.clock.date = QDate(2012, 3, 5).addDays(day);
+        for (const QString& food : foods.at(day))
+            w.mark(food);
+        WindowDriver::click(w.saveButton);
+    }
+    // A fourth day: the third day's save told by the journal itself.
+    w.platform.clock.date = QDate(2012, 3, 8);
+    const QString report = w.platform.path(QStringLiteral("отчёт.pdf"));
+    w.platform.dialogs.reportPaths.enqueue(report);
+    QVERIFY(askForReport(Way::CtrlP, nullptr));
+    QTRY_VERIFY(Fixtures::readBytes(report).startsWith("%PDF-"));
+#ifdef Q_OS_WIN
+    return;
+#endif
+    const QString text = pdfText(report);
+    QVERIFY2(!text.isEmpty(), "pdftotext could not read the report");
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    QVERIFY(text.contains(QStringLiteral("История")));
+    for (const QString& line :
+         {QStringLiteral("Е (токоферол): требуется с 05.03.2012, в процессе с 06.03.2012, не нужно "
+                         "с 07.03.2012"),
+          QStringLiteral("В12 (цианокобаламин): требуется с 05.03.2012")})
+        QVERIFY2(flat.contains(line), qPrintable(flat));
+    // After the journal's tables.
+    QVERIFY(flat.indexOf(QStringLiteral("История")) > flat.indexOf(QStringLiteral("Продукты")));
 }
 
 QTEST_MAIN(TestReport)

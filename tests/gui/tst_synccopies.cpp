@@ -62,7 +62,7 @@ private slots:
     void ownConflictCopyFoundWhenOpened();
     void otherComputersCopiesLeft();
     void otherComputersCopyMergedFromItsBytes();
-    void copyOfEveryDayKeptFourteen();
+    void copyOfEveryDayKept();
     void damagedJournalOpensItsCopy();
     void damagedOnSaveOffersTheCopyWithTheMarks();
 };
@@ -205,9 +205,9 @@ void TestSyncCopies::otherComputersCopyMergedFromItsBytes() {
     QVERIFY(!side.session.hasUnsavedMarks());
 }
 
-// The first save of each day keeps the file it replaces; the first copy and the newest fourteen
-// stay.
-void TestSyncCopies::copyOfEveryDayKeptFourteen() {
+// The first save of each day keeps the file it replaces; three weeks of them all stay (the store
+// prunes only past the newest 400).
+void TestSyncCopies::copyOfEveryDayKept() {
     TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
@@ -233,7 +233,7 @@ void TestSyncCopies::copyOfEveryDayKeptFourteen() {
         QCOMPARE(readBytes(copies.filePath(DailyCopies::fileName(platform.clock.date))), before);
     }
     QStringList kept{QStringLiteral("2012-03-05.doc")};
-    for (int day = 7; day <= 20; ++day)
+    for (int day = 1; day <= 20; ++day)
         kept.append(DailyCopies::fileName(QDate(2012, 3, 5).addDays(day)));
     QCOMPARE(copies.entryList(QDir::Files, QDir::Name), kept);
 #ifdef Q_OS_UNIX

@@ -11,8 +11,12 @@
 namespace JournalRules {
 
 bool isCopyOfSameTest(const QStringList& journalLines, const QStringList& copyLines) {
-    const JournalRead journal = ResultsFile::readJournal(journalLines);
-    const JournalRead copy = ResultsFile::readJournal(copyLines);
+    return isCopyOfSameTest(journalLines, ResultsFile::readJournal(journalLines), copyLines,
+                            ResultsFile::readJournal(copyLines));
+}
+
+bool isCopyOfSameTest(const QStringList& journalLines, const JournalRead& journal,
+                      const QStringList& copyLines, const JournalRead& copy) {
     return journal.ok && copy.ok && journalLines.first() == copyLines.first() &&
            journal.vitamins == copy.vitamins;
 }

@@ -12,6 +12,9 @@ namespace JournalRules {
 
 // True when both read as journals of one test: the same header line and the same vitamin section.
 bool isCopyOfSameTest(const QStringList& journalLines, const QStringList& copyLines);
+// The same for lines read already, for whoever compares many copies with one journal.
+bool isCopyOfSameTest(const QStringList& journalLines, const JournalRead& journal,
+                      const QStringList& copyLines, const JournalRead& copy);
 
 // The journal's foods, each with the larger of the two counts and the later of the two dates.
 // Rows are matched by name (the n-th row of a name with the n-th of the copy); rows of the copy

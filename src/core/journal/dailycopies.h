@@ -11,8 +11,9 @@
 
 namespace DailyCopies {
 
-// How many of the newest copies are kept, besides the first one ever made.
-inline constexpr int KeptDays = 14;
+// How many of the newest copies are kept, besides the first one ever made: more than a year of
+// days, for the journal's history and a way back to any of them. A journal is about 1 KB.
+inline constexpr int KeptDays = 400;
 
 // "2026-12-17.doc": sorts by day, and opens as a results file wherever it is copied to.
 QString fileName(const QDate& day);

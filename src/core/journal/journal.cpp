@@ -239,6 +239,21 @@ Journal::MergeOutcome Journal::restoreMarks(const QByteArray& loadedBytes,
     return MergeOutcome::Merged;
 }
 
+void Journal::replaceFoods(const QList<FoodEntry>& foods, const QDate& today) {
+    if (m_eventsBegun) {
+        // The journal's events stay whole: what differs from that day becomes events of its own,
+        // so that a later merge cannot bring back what the user chose to leave behind.
+        addEvents(MarkEvents::changesToMatch(m_events, foods, m_newId(), today, m_newId));
+        markModified();
+        return;
+    }
+    m_foods = JournalRules::rowsOf(foods);
+    rateVitamins();
+    emit foodsChanged();
+    emit vitaminsChanged();
+    markModified();
+}
+
 // The disk's header, vitamins and foods stand; only the changes from loaded to mine are added to
 // its foods. Rows a comparison added stay at the end of the vitamins.
 Journal::MergeOutcome Journal::takeInDisk(const QList<FoodEntry>& loadedFoods,

@@ -58,6 +58,9 @@ public:
     MergeOutcome restoreMarks(const QByteArray& loadedBytes, const QByteArray& markedBytes,
                               const QDate& today, QStringList* unplacedFoods = nullptr);
 
+    // The rows become these foods, as the journal stood on an earlier day; they wait to be saved.
+    void replaceFoods(const QList<FoodEntry>& foods, const QDate& today);
+
     const QStringList& lines() const { return m_lines; }
     const QList<FoodRow>& foods() const { return m_foods; }
     const QList<VitaminRow>& vitamins() const { return m_vitamins; }

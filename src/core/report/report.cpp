@@ -176,6 +176,28 @@ Section comparedVitamins(const Journal& journal) {
     return section;
 }
 
+Section historySection(const JournalHistory::History& history) {
+    Section section{QStringLiteral("История"), {}, {}, {}};
+    const int days = std::min(history.dayCount(), HistoryDays);
+    if (history.vitamins.isEmpty() || days == 0) {
+        section.text = QStringLiteral("В журнале нет витаминов.");
+        return section;
+    }
+    const int skipped = history.dayCount() - days;
+    Grid grid{history.day(skipped), {}, {}};
+    for (const JournalHistory::VitaminHistory& vitamin : history.vitamins) {
+        grid.captions.append(vitamin.caption);
+        grid.states.append(vitamin.states.mid(skipped));
+    }
+    section.text = QStringLiteral("Статус каждого витамина в конце дня, с %1 по %2; ниже — с "
+                                  "какого дня витамин в каждом статусе.")
+                       .arg(dateText(grid.firstDay), dateText(history.lastDay));
+    section.grid = grid;
+    for (const QString& line : JournalHistory::changesLines(history))
+        section.rows.append({{line}, false, std::nullopt, std::nullopt});
+    return section;
+}
+
 } // namespace
 
 double barPosition(int sum) {
@@ -194,7 +216,8 @@ Document forTest(const QList<bool>& ticked, const QDate& testDate) {
     return document;
 }
 
-Document forJournal(const Journal& journal, const QDate& today) {
+Document forJournal(const Journal& journal, const QDate& today,
+                    const JournalHistory::History* history) {
     Document document{JournalTitle, {}, {}, NotADoctor};
     if (const std::optional<QDate> testDate = ResultsFile::readJournal(journal.lines()).testDate)
         document.facts.append(QStringLiteral("Дата теста: %1").arg(dateText(*testDate)));
@@ -204,6 +227,8 @@ Document forJournal(const Journal& journal, const QDate& today) {
 
     document.sections = {ratedVitamins(journal, JournalRules::sumIntake(journal.foods())),
                          eatenFoods(journal)};
+    if (history)
+        document.sections.append(historySection(*history));
     if (journal.isComparing())
         document.sections.append(comparedVitamins(journal));
     return document;

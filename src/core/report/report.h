@@ -2,6 +2,7 @@
 // What a report of a test or of a journal says, row by row; how it looks is the window's business.
 #pragma once
 
+#include "journal/history.h"
 #include "journal/rows.h"
 
 #include <QDate>
@@ -52,6 +53,17 @@ struct Row {
     bool operator==(const Row&) const = default;
 };
 
+// The days of a journal's history drawn as a grid: a row per vitamin, a cell per day in the colour
+// of its status at the end of that day.
+inline constexpr int HistoryDays = 60;
+struct Grid {
+    QDate firstDay; // of the first column
+    QStringList captions;
+    QList<QList<VitaminState>> states; // per row, a state per day
+    int dayCount() const { return states.isEmpty() ? 0 : int(states.first().size()); }
+    bool operator==(const Grid&) const = default;
+};
+
 struct Section {
     QString heading;
     // A paragraph under the heading, above the rows.
@@ -59,6 +71,8 @@ struct Section {
     // Captions of the columns; none for a plain list.
     QStringList columns;
     QList<Row> rows;
+    // A picture between the text and the rows.
+    std::optional<Grid> grid = std::nullopt;
     bool operator==(const Section&) const = default;
 };
 
@@ -74,8 +88,10 @@ struct Document {
 // The report of a test on testDate with these symptoms ticked (one flag per symptom index).
 Document forTest(const QList<bool>& ticked, const QDate& testDate);
 
-// The report of an open journal made on today.
-Document forJournal(const Journal& journal, const QDate& today);
+// The report of an open journal made on today; with its history, a section "История" follows the
+// journal's tables: the last HistoryDays days as a grid and every change as a line.
+Document forJournal(const Journal& journal, const QDate& today,
+                    const JournalHistory::History* history = nullptr);
 
 // "Отчёт Велунар 08.03.2012.pdf": the name a report made on that day is offered under.
 QString fileName(const QDate& today);

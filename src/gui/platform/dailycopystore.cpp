@@ -45,12 +45,12 @@ QString DailyCopyStore::folderOf(const QString& journalPath) const {
 }
 
 QString DailyCopyStore::keepBeforeSave(const QString& journalPath, const QByteArray& oldBytes,
-                                       const QDate& today) {
+                                       const QDate& today, Today earlierCopy) {
     if (!DailyCopies::readsAsJournal(oldBytes))
         return {};
     const QString folder = folderOf(journalPath);
     const QString copyPath = QDir(folder).filePath(DailyCopies::fileName(today));
-    if (QFileInfo::exists(copyPath))
+    if (earlierCopy == Today::Stays && QFileInfo::exists(copyPath))
         return {};
     if (!PrivateState::makeFolder(folder))
         return qt_error_string();
@@ -79,4 +79,17 @@ DailyCopyStore::newestGoodCopy(const QString& journalPath) const {
             return Copy{day, *bytes};
     }
     return std::nullopt;
+}
+
+QList<DailyCopyStore::Copy> DailyCopyStore::readableCopies(const QString& journalPath) const {
+    const QDir dir(folderOf(journalPath));
+    QList<QDate> days = daysIn(dir);
+    std::sort(days.begin(), days.end());
+    QList<Copy> copies;
+    for (const QDate& day : days) {
+        const std::optional<QByteArray> bytes = readCopy(dir.filePath(DailyCopies::fileName(day)));
+        if (bytes)
+            copies.append({day, *bytes});
+    }
+    return copies;
 }

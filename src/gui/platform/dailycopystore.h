@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -17,11 +18,13 @@ public:
     DailyCopyStore();
     explicit DailyCopyStore(const QString& folder);
 
-    // Keeps oldBytes as today's copy of the journal, unless there is one already or the bytes do
-    // not read as a journal; then removes the copies no longer kept. Empty on success or when
-    // nothing was to be kept, otherwise the system's reason.
+    // What becomes of a copy of today made by an earlier save.
+    enum class Today { Stays, Replaced };
+    // Keeps oldBytes as today's copy of the journal, unless there is one already (and it stays) or
+    // the bytes do not read as a journal; then removes the copies no longer kept. Empty on success
+    // or when nothing was to be kept, otherwise the system's reason.
     QString keepBeforeSave(const QString& journalPath, const QByteArray& oldBytes,
-                           const QDate& today);
+                           const QDate& today, Today earlierCopy = Today::Stays);
 
     struct Copy {
         QDate day;
@@ -29,6 +32,10 @@ public:
     };
     // The newest copy of the journal that still reads as one.
     std::optional<Copy> newestGoodCopy(const QString& journalPath) const;
+
+    // Every copy of the journal that could be read, oldest first. Whether it reads as this very
+    // journal is for its reader to tell (the history reads each once, and skips any that does not).
+    QList<Copy> readableCopies(const QString& journalPath) const;
 
     // The folder of that journal's copies.
     QString folderOf(const QString& journalPath) const;

@@ -96,6 +96,7 @@ JournalSession::LoadOutcome JournalSession::load(const QString& givenPath) {
         m_platform.recovery.remove(m_path);
     m_leftMarks.clear();
     m_replacesDamaged = false;
+    m_replacesToday = false;
     // The dialogs then start where the journal is, whichever way it came.
     m_platform.dialogs.useFolderOf(path);
     m_eventsOnDisk = {};
@@ -444,7 +445,9 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
     if (onDisk.bytes != bytes) {
         // Neither the copy nor the record of the save may stop the save itself.
         if (onDisk.bytes && readsWhole(*onDisk.bytes))
-            dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, today);
+            dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, today,
+                                         m_replacesToday ? DailyCopyStore::Today::Replaced
+                                                         : DailyCopyStore::Today::Stays);
         const QString error = m_platform.files.write(m_path, *bytes);
         if (!error.isEmpty()) {
             // A save that did not happen leaves no marks behind: the user may still decline them.
@@ -495,6 +498,7 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
 
 void JournalSession::finishSave(bool shown) {
     m_replacesDamaged = false;
+    m_replacesToday = false;
     m_journal.markSaved(shown);
     // A save the program made by itself had no marks of this window to save: records found for
     // the journal still wait for their answer.
@@ -667,4 +671,37 @@ JournalSession::SaveOutcome JournalSession::mergeForeignCopy(const QString& path
         m_foreignCopies.removeIf([&](const ForeignCopy& copy) { return copy.path == path; });
     }
     return outcome;
+}
+
+JournalHistory::Sources JournalSession::historySources() {
+    JournalHistory::Sources sources{m_journal.lines(),
+                                    JournalRules::entriesOf(m_journal.foods()),
+                                    m_platform.clock.today(),
+                                    {},
+                                    std::nullopt,
+                                    {}};
+    if (m_path.isEmpty() || m_journal.lines().isEmpty())
+        return sources;
+    for (const DailyCopyStore::Copy& copy : dailyCopies().readableCopies(m_path))
+        sources.copies.append({copy.day, copy.bytes});
+    // Until today's first save, the file as this window read or wrote it is what today's copy will
+    // be: the journal as the last save left it.
+    const QDate today = sources.today;
+    if (std::none_of(sources.copies.cbegin(), sources.copies.cend(),
+                     [&](const JournalHistory::DailyCopy& copy) { return copy.day == today; }))
+        sources.copies.append({today, m_journal.diskBytes()});
+    return sources;
+}
+
+bool JournalSession::openAsOf(const QDate& day) {
+    if (day >= m_platform.clock.today() || !m_journal.hasFoods())
+        return false;
+    const std::optional<QList<FoodEntry>> foods =
+        JournalHistory::foodsAtEndOf(historySources(), day);
+    if (!foods)
+        return false;
+    m_journal.replaceFoods(*foods, m_platform.clock.today());
+    m_replacesToday = true;
+    keepUnsavedMarks();
+    return true;
 }

@@ -4,6 +4,7 @@
 // operations say how they went, and the page asks the user and shows the journal.
 #pragma once
 
+#include "journal/history.h"
 #include "journal/journal.h"
 #include "journal/unsavedmarks.h"
 #include "platform/dailycopystore.h"
@@ -106,6 +107,14 @@ public:
     // when there is no copy.
     bool openDailyCopy();
 
+    // What the open journal's history is read from: the journal, today and its daily copies.
+    JournalHistory::Sources historySources();
+    // The journal as it stood at the end of an earlier day becomes the open one, its path
+    // unchanged and its foods waiting to be saved; that save keeps the journal it replaces as
+    // today's copy, so that the step can be taken back the same way. False when the history
+    // tells nothing of the day.
+    bool openAsOf(const QDate& day);
+
     // Conflict copies another computer made of the open journal, left for it this long before the
     // user is asked to take them in here.
     static constexpr int ForeignCopyWaitDays = 7;
@@ -164,4 +173,6 @@ private:
     // The events file as this window last read or wrote it.
     MarkEventLog m_eventsOnDisk;
     MarkEvents::NewId m_newId;
+    // The open journal is an earlier day's, which its save puts in place of today's.
+    bool m_replacesToday = false;
 };

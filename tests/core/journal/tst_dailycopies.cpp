@@ -54,18 +54,19 @@ void TestDailyCopies::keepsTheNewestAndTheFirst_data() {
     QTest::addColumn<QList<QDate>>("days");
     QTest::addColumn<QList<QDate>>("removed");
 
-    const QDate start(2026, 11, 1);
+    const QDate start(2025, 11, 1);
     QTest::newRow("none yet") << QList<QDate>() << QList<QDate>();
-    QTest::newRow("the first and fourteen more") << daysFrom(start, 15) << QList<QDate>();
+    QTest::newRow("a year of days") << daysFrom(start, 365) << QList<QDate>();
+    QTest::newRow("the first and four hundred more") << daysFrom(start, 401) << QList<QDate>();
     QTest::newRow("one day more: the second goes")
-        << daysFrom(start, 16) << QList<QDate>{start.addDays(1)};
-    QTest::newRow("a month of days, in any order") << [&] {
-        QList<QDate> days = daysFrom(start, 30);
+        << daysFrom(start, 402) << QList<QDate>{start.addDays(1)};
+    QTest::newRow("two years of days, in any order") << [&] {
+        QList<QDate> days = daysFrom(start, 730);
         std::reverse(days.begin(), days.end());
         return days;
-    }() << daysFrom(start.addDays(1), 15);
-    QTest::newRow("days far apart keep the newest fourteen, not fourteen days")
-        << daysFrom(start, 17, 7) << daysFrom(start.addDays(7), 2, 7);
+    }() << daysFrom(start.addDays(1), 329);
+    QTest::newRow("days far apart keep the newest four hundred, not four hundred days")
+        << daysFrom(start, 403, 7) << daysFrom(start.addDays(7), 2, 7);
 }
 
 void TestDailyCopies::keepsTheNewestAndTheFirst() {

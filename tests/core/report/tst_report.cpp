@@ -92,6 +92,8 @@ private slots:
     void testReport();
     void journalFacts_data();
     void journalFacts();
+    void journalHistory_data();
+    void journalHistory();
     void journalVitamins_data();
     void journalVitamins();
     void journalFoods_data();
@@ -425,6 +427,58 @@ void TestReport::fileName() {
     QFETCH(QDate, today);
     QFETCH(QString, name);
     QCOMPARE(Report::fileName(today), name);
+}
+
+void TestReport::journalHistory_data() {
+    QTest::addColumn<int>("daysSinceTest");
+    QTest::addColumn<QDate>("gridFrom");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString since = QStringLiteral(": требуется с 05.03.2012");
+    const QString enough = QStringLiteral(", не нужно с %1");
+    QTest::newRow("three days: every day")
+        << 2 << QDate(2012, 3, 5)
+        << QStringList{E + since + enough.arg(QStringLiteral("07.03.2012")), B12 + since};
+    QTest::newRow("sixty days: every day")
+        << 59 << QDate(2012, 3, 5)
+        << QStringList{E + since + enough.arg("03.05.2012"), B12 + since};
+    QTest::newRow("a hundred days: the last sixty drawn, every change told")
+        << 99 << QDate(2012, 4, 14)
+        << QStringList{E + since + enough.arg(QStringLiteral("12.06.2012")), B12 + since};
+}
+
+// The history follows the journal's tables: its grid, its lines.
+void TestReport::journalHistory() {
+    QFETCH(int, daysSinceTest);
+    QFETCH(QDate, gridFrom);
+    QFETCH(QStringList, lines);
+
+    const QDate today = QDate(2012, 3, 5).addDays(daysSinceTest);
+    const QStringList journalLines = JournalFiles::exampleJournal(
+        {{QStringLiteral("миндаль"), {"4", today.toString("dd.MM.yyyy")}}});
+    Journal journal;
+    QCOMPARE(journal.load(ResultsFile::encodeLines(journalLines), today),
+             Journal::LoadOutcome::Loaded);
+    const JournalHistory::History history = JournalHistory::build(
+        {journalLines, JournalRules::entriesOf(journal.foods()), today, {}, std::nullopt, {}});
+    const Report::Document report = Report::forJournal(journal, today, &history);
+
+    QCOMPARE(headings(report), (QStringList{QStringLiteral("Витамины"), QStringLiteral("Продукты"),
+                                            QStringLiteral("История")}));
+    const Report::Section& section = report.sections.last();
+    QVERIFY(section.grid);
+    QCOMPARE(section.grid->firstDay, gridFrom);
+    QCOMPARE(section.grid->captions, (QStringList{E, B12}));
+    QCOMPARE(section.grid->dayCount(), int(gridFrom.daysTo(today)) + 1);
+    QCOMPARE(section.grid->states.at(0).last(), VitaminState::Enough);
+    QCOMPARE(section.grid->states.at(0).first(),
+             daysSinceTest == 0 ? VitaminState::Enough : VitaminState::Needed);
+    QStringList rows;
+    for (const Report::Row& row : section.rows)
+        rows.append(row.cells.join(u'|'));
+    QCOMPARE(rows, lines);
+    // Without a history, no such section.
+    QCOMPARE(headings(Report::forJournal(journal, today)).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestReport)
