@@ -22,6 +22,16 @@ namespace {
 
 const char* const Option = "--report";
 
+// Qt's own remarks (a platform plugin's warning about the display's scaling, a missing runtime
+// folder) are no business of someone who asked for a report at a prompt: only the program's own
+// message reaches the terminal. A fatal one still ends the program as Qt means it to.
+QtMessageHandler qtsOwnHandler = nullptr;
+
+void keepQtsRemarksOut(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && qtsOwnHandler)
+        qtsOwnHandler(type, context, text);
+}
+
 int fail(const QString& reason) {
     Terminal::printError(QStringLiteral("velunar: ") + reason);
     return 1;
@@ -45,6 +55,7 @@ int run(int argc, char* argv[]) {
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--"))
         arguments.removeAt(1);
     int qtArgc = 1;
+    qtsOwnHandler = qInstallMessageHandler(keepQtsRemarksOut);
     // The fonts and painting of a PDF need Qt Gui; no widget is made.
     QGuiApplication application(qtArgc, argv);
     if (arguments.size() != 3 || arguments.at(0) != QLatin1String(Option))

@@ -174,9 +174,9 @@ void TestConsoleLauncher::reportThroughTheLauncher() {
     report.start(Launcher, {QStringLiteral("--report"), journal, pdf});
     QVERIFY(report.waitForFinished(120000));
     QCOMPARE(report.exitStatus(), QProcess::NormalExit);
-    // Qt may warn about the platform there; the program itself says nothing.
+    // Nothing at all: neither the program nor Qt (its platform's warnings) has a word to say.
     const QByteArray warnings = report.readAllStandardError();
-    QVERIFY2(!warnings.contains("velunar:"), warnings.constData());
+    QVERIFY2(warnings.isEmpty(), warnings.constData());
     QCOMPARE(report.exitCode(), 0);
     QFile written(pdf);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -185,9 +185,10 @@ void TestConsoleLauncher::reportThroughTheLauncher() {
     report.start(Launcher, {QStringLiteral("--report"), notAJournal, pdf});
     QVERIFY(report.waitForFinished(120000));
     QCOMPARE(report.exitCode(), 1);
+    // The program's one line, and nothing of Qt's.
     const QString output = QString::fromUtf8(report.readAllStandardError());
-    const QStringList messages = output.split(QRegularExpression(QStringLiteral("\r?\n")))
-                                     .filter(QStringLiteral("velunar:"));
+    const QStringList messages =
+        output.split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(QStringLiteral("velunar: Файл ")), qPrintable(output));
     QVERIFY2(messages.first().contains(QStringLiteral("не журнал.doc")), qPrintable(output));
