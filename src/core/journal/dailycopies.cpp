@@ -45,4 +45,12 @@ bool readsAsJournal(const QByteArray& bytes) {
     return ResultsFile::readJournal(ResultsFile::decodeLines(bytes)).ok;
 }
 
+bool readsAsMarkedJournal(const QByteArray& bytes) {
+    const JournalRead read = ResultsFile::readJournal(ResultsFile::decodeLines(bytes));
+    return read.ok &&
+           std::any_of(read.foods.cbegin(), read.foods.cend(), [](const FoodEntry& food) {
+               return food.count > 0 || !food.date.isEmpty();
+           });
+}
+
 } // namespace DailyCopies
