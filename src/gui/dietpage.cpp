@@ -264,6 +264,8 @@ bool DietPage::showLoadOutcome(const JournalSession::LoadOutcome& outcome) {
         offerForeignCopies();
         break;
     case JournalSession::LoadOutcome::NothingRemembered:
+        if (!outcome.failure.isEmpty())
+            m_platform.messages.inform(outcome.failure);
         break;
     }
     return true;
@@ -388,7 +390,9 @@ bool DietPage::finishSave(JournalSession::SaveOutcome outcome) {
         const std::optional<QString> path = m_platform.dialogs.askSavePath();
         if (!path)
             return false;
-        outcome = m_session.saveElsewhere(*path);
+        // The journal itself, by its name or another (a link, a short name): its own save, which
+        // takes in what another program wrote there, never a blind write over it.
+        outcome = m_session.isOpen(*path) ? m_session.save() : m_session.saveElsewhere(*path);
     }
     if (outcome.kind == JournalSession::SaveOutcome::Merged)
         m_platform.messages.inform(Texts::JournalMergedMessage);

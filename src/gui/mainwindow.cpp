@@ -48,6 +48,8 @@ MainWindow::MainWindow(const Platform& platform, QWidget* parent)
     Accessibility::setRole(m_pages, QAccessible::Grouping);
     m_pages->setGeometry(8, 8, 506, 465);
     m_questionnairePage = new QuestionnairePage(m_platform, m_pages);
+    m_questionnairePage->setOpenJournalCheck(
+        [this](const QString& path) { return m_dietPage && m_dietPage->session().isOpen(path); });
     addPage(m_questionnairePage);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The window opens where its users have always found it, unless that is off a smaller or

@@ -5,9 +5,11 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/announcer.h"
 #include "accessibility/symptomaccessible.h"
+#include "journal/dailycopies.h"
 #include "knowledge/symptoms.h"
 #include "look.h"
 #include "models/symptomlistmodel.h"
+#include "platform/dailycopystore.h"
 #include "report/report.h"
 #include "reportmenu.h"
 #include "reportwriter.h"
@@ -234,7 +236,7 @@ void QuestionnairePage::showSymptomNote() {
 void QuestionnairePage::saveTestResult() {
     const QStringList lines = m_questionnaire->resultFileLines(m_platform.clock.today());
     const std::optional<QString> path = m_platform.dialogs.askSavePath();
-    if (!path)
+    if (!path || !mayReplace(*path))
         return;
     const QString error = m_platform.files.write(*path, ResultsFile::encodeLines(lines));
     if (!error.isEmpty()) {
@@ -244,6 +246,24 @@ void QuestionnairePage::saveTestResult() {
     // The test is done: the next step is a new one.
     m_startButton->setFocus();
     m_announcer->announce(Texts::testSavedAnnouncement(QFileInfo(*path).fileName()));
+}
+
+// A journal's marks are not lost to a new result unasked: the open journal, by whatever name,
+// or any file that reads as a journal with marks. The journal replaced is kept as the day's copy.
+bool QuestionnairePage::mayReplace(const QString& path) {
+    if (!m_platform.files.isFile(path))
+        return true;
+    const bool open = m_isOpenJournal && m_isOpenJournal(path);
+    const FileStore::ReadResult read = m_platform.files.read(path);
+    const bool marked = read.bytes && DailyCopies::readsAsMarkedJournal(*read.bytes);
+    if (!open && !marked)
+        return true;
+    if (!m_platform.messages.askYesNo(open ? Texts::resultOverOpenJournalQuestion(path)
+                                           : Texts::resultOverMarkedJournalQuestion(path)))
+        return false;
+    if (read.bytes)
+        DailyCopyStore().keepBeforeSave(path, *read.bytes, m_platform.clock.today());
+    return true;
 }
 
 bool QuestionnairePage::canReport() const {

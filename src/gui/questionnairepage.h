@@ -7,6 +7,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -17,6 +19,12 @@ class QuestionnairePage : public QFrame {
     Q_OBJECT
 public:
     QuestionnairePage(const Platform& platform, QWidget* parent);
+
+    // Tells whether a path names the journal open in this window, so that a result is not saved
+    // over it unasked.
+    void setOpenJournalCheck(std::function<bool(const QString&)> isOpenJournal) {
+        m_isOpenJournal = std::move(isOpenJournal);
+    }
 
     // "Начать тест": every symptom unticked and enabled, the list shown.
     void startQuestionnaire();
@@ -43,8 +51,10 @@ private:
     void showNarrowed();
     void showResult();
     void reportNothingDetected();
+    bool mayReplace(const QString& path);
 
     Platform m_platform;
+    std::function<bool(const QString&)> m_isOpenJournal;
     Questionnaire* m_questionnaire;
 
     QLabel* m_listCaption = nullptr;

@@ -4,10 +4,10 @@
 
 #include "journal/rating.h"
 #include "look.h"
+#include "platform/fileidentity.h"
 #include "texts.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -417,9 +417,8 @@ QByteArray toPdf(const Report::Document& document) {
 }
 
 bool isTheJournal(const QString& path, const QString& journalPath) {
-    // Names of files that do not exist compare equal, so only an existing file is compared.
-    const QFileInfo file(path);
-    return !journalPath.isEmpty() && file.exists() && file == QFileInfo(journalPath);
+    // The system tells: a short name, a link or another letter case lead to the journal too.
+    return !journalPath.isEmpty() && FileIdentity::same(path, journalPath);
 }
 
 void saveThroughDialog(const Platform& platform, const Report::Document& document,

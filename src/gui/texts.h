@@ -126,6 +126,23 @@ inline QString readFailedMessage(const QString& path, const QString& reason) {
 inline QString writeFailedMessage(const QString& path, const QString& reason) {
     return QStringLiteral("Не удалось сохранить файл\n%1\n\n%2").arg(shownPath(path), reason);
 }
+// A new test's result saved where a journal is: the journal's marks would go with it.
+inline QString resultOverOpenJournalQuestion(const QString& path) {
+    return QStringLiteral("Файл\n%1\n— это открытый сейчас журнал. Заменить его результатом "
+                          "теста? Его отметки будут потеряны.")
+        .arg(shownPath(path));
+}
+inline QString resultOverMarkedJournalQuestion(const QString& path) {
+    return QStringLiteral("Файл\n%1\n— это журнал с отметками. Заменить его результатом теста? "
+                          "Его отметки будут потеряны.")
+        .arg(shownPath(path));
+}
+// The journal of the last run lies on a drive or in a folder that is not there now.
+inline QString rememberedUnreachableMessage(const QString& path) {
+    return QStringLiteral("Журнал\n%1\nсейчас недоступен: нет диска или папки, где он сохранён. "
+                          "Откройте его снова, когда они появятся.")
+        .arg(shownPath(path));
+}
 inline QString notAJournalAnymoreMessage(const QString& path) {
     return QStringLiteral("Файл\n%1\nбыл изменён другой программой и больше не читается как "
                           "журнал. Он оставлен как есть, ваши отметки в него не записаны.")

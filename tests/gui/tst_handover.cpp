@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 using namespace Fixtures;
 using namespace Shown;
 
@@ -121,6 +125,10 @@ void TestHandOver::theOpenJournalAgain_data() {
     QTest::newRow("handed over") << QStringLiteral("hand over");
     QTest::newRow("handed over by a relative path") << QStringLiteral("relative");
     QTest::newRow("dropped") << QStringLiteral("drop");
+#ifndef Q_OS_WIN
+    // The same file by another name is the same journal, as the system tells.
+    QTest::newRow("handed over by a hard link") << QStringLiteral("hard link");
+#endif
 }
 
 // The journal that is open, opened again (a second double-click in the file manager): the window
@@ -142,6 +150,14 @@ void TestHandOver::theOpenJournalAgain() {
 
     if (way == QLatin1String("drop")) {
         QVERIFY(w.dropUrls({QUrl::fromLocalFile(path)}));
+    } else if (way == QLatin1String("hard link")) {
+#ifndef Q_OS_WIN
+        const QString link = platform.path(QStringLiteral("ссылка.txt"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()),
+                 0);
+        w.window.openHandedOverFile(link);
+        QTRY_VERIFY(w.window.isActiveWindow());
+#endif
     } else if (way == QLatin1String("relative")) {
         QVERIFY(QDir::setCurrent(platform.dir.path()));
         w.window.openHandedOverFile(QStringLiteral("журнал.txt"));

@@ -29,6 +29,7 @@ private slots:
     void firstRunShowsEmptyPage();
     void rememberedJournalReopensInNextWindow();
     void deletedRememberedFileLoadsNothing();
+    void unreachableRememberedFileIsNamed();
     void loadWithUnsavedMarks_data();
     void loadWithUnsavedMarks();
     void closeWithUnsavedMarks_data();
@@ -180,6 +181,37 @@ void TestJournal::deletedRememberedFileLoadsNothing() {
     QVERIFY(second.window.close());
     QCOMPARE(platform.setting->read().path, path);
     QVERIFY(platform.messages.questions.isEmpty());
+}
+
+// The remembered journal's folder is gone, as a drive that is not attached now: the page stays
+// empty and a message names the file; the setting keeps it for when the drive is back.
+void TestJournal::unreachableRememberedFileIsNamed() {
+    const QString folder = platform.path(QStringLiteral("флешка"));
+    const QString path = QDir(folder).filePath(ExampleName);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    {
+        WindowDriver first(platform);
+        QVERIFY(first.complete());
+        QVERIFY(first.showDietPage());
+        first.load(path);
+        QVERIFY(first.window.close());
+    }
+    QVERIFY(QDir(folder).removeRecursively());
+
+    WindowDriver second(platform);
+    QVERIFY(second.complete());
+    QVERIFY(second.showDietPage());
+
+    QCOMPARE(second.foodList->rowCount(), 0);
+    QCOMPARE(second.fileNameLabel->text(), QString());
+    QCOMPARE(platform.messages.informed,
+             QStringList{QStringLiteral("Журнал\n%1\nсейчас недоступен: нет диска или папки, где "
+                                        "он сохранён. Откройте его снова, когда они появятся.")
+                             .arg(path)});
+    QVERIFY(platform.messages.errors.isEmpty());
+    QVERIFY(second.window.close());
+    QCOMPARE(platform.setting->read().path, path);
 }
 
 void TestJournal::loadWithUnsavedMarks_data() {

@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 using namespace Fixtures;
 using namespace Shown;
 
@@ -30,6 +34,8 @@ private slots:
     void rating();
     void saveFault_data();
     void saveFault();
+    void anotherFileThatIsTheJournalMerges_data();
+    void anotherFileThatIsTheJournalMerges();
 };
 
 void TestMarking::mark_data() {
@@ -398,6 +404,53 @@ void TestMarking::saveFault() {
     QVERIFY(!w.saveButton->isEnabled());
     QCOMPARE(w.saveButton->text(), SavedCaption);
     QVERIFY(platform.messages.informed.isEmpty());
+}
+
+void TestMarking::anotherFileThatIsTheJournalMerges_data() {
+    QTest::addColumn<bool>("byLink");
+    QTest::newRow("its own name") << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("a hard link of it") << true;
+#endif
+}
+
+// The failed save's other file is the journal itself: what another program wrote there meanwhile
+// is kept, the marks made here are added, and the journal stays the one open.
+void TestMarking::anotherFileThatIsTheJournalMerges() {
+    QFETCH(bool, byLink);
+    const QString path = platform.path(ExampleName);
+    QVERIFY(Fixtures::writeLines(path, Fixtures::exampleResult()));
+    WindowDriver& w = window();
+    QVERIFY(w.showDietPage());
+    w.load(path);
+    w.mark(QStringLiteral("рыба"));
+    // Another program marks a food in the journal, unseen by the watch.
+    const QStringList theirs = exampleJournal(
+        {{QStringLiteral("овес"), {QStringLiteral("2"), QStringLiteral("04.03.2012")}}});
+    QVERIFY(Fixtures::writeLines(path, theirs));
+    // The other name is made once that program is done: its write may replace the file.
+    QString chosen = path;
+    if (byLink) {
+#ifndef Q_OS_WIN
+        chosen = platform.path(QStringLiteral("ссылка.doc"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(chosen).constData()),
+                 0);
+#endif
+    }
+
+    platform.files.failingWrites = 1;
+    platform.messages.answers.enqueue(true);
+    platform.dialogs.savePaths.enqueue(chosen);
+    w.click(w.saveButton);
+
+    QVERIFY(platform.allAnswersUsed());
+    QCOMPARE(platform.messages.errors.size(), 1);
+    QCOMPARE(Fixtures::readBytes(path),
+             fileBytes(exampleJournal(
+                 {{QStringLiteral("овес"), {QStringLiteral("2"), QStringLiteral("04.03.2012")}},
+                  {QStringLiteral("рыба"), {QStringLiteral("1"), Today}}})));
+    QCOMPARE(w.journalPath(), path);
+    QCOMPARE(w.saveButton->text(), SavedCaption);
 }
 
 QTEST_MAIN(TestMarking)

@@ -2,11 +2,17 @@
 // Window tests of the questionnaire page: a whole symptom test through the real widgets, notes
 // and saving.
 #include "example.h"
+#include "journal/dailycopies.h"
 #include "knowledge/foods.h"
+#include "platform/dailycopystore.h"
 #include "windowsuite.h"
 
 #include <QDir>
 #include <QScrollBar>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -100,6 +106,8 @@ private slots:
     void saveWritesTheResultsFile();
     void cancelledSaveWritesNothing();
     void failedSaveKeepsTheOldFile();
+    void resultAsksBeforeReplacingAJournal_data();
+    void resultAsksBeforeReplacingAJournal();
     void nothingDetectedAtContinue_data();
     void nothingDetectedAtContinue();
     void nothingDetectedAtConfirm();
@@ -346,6 +354,83 @@ void TestQuestionnairePage::failedSaveKeepsTheOldFile() {
     QVERIFY(w.platform.allAnswersUsed());
     QCOMPARE(w.platform.messages.errors.size(), 1);
     QCOMPARE(Fixtures::readBytes(path), Fixtures::fileBytes(Fixtures::exampleResult()));
+}
+
+void TestQuestionnairePage::resultAsksBeforeReplacingAJournal_data() {
+    QTest::addColumn<QString>("target"); // the open journal, a link to it, or another journal
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question"); // its first words; none asked when empty
+
+    const QString open = QStringLiteral("— это открытый сейчас журнал. Заменить его результатом");
+    const QString marked = QStringLiteral("— это журнал с отметками. Заменить его результатом");
+    QTest::newRow("the open journal, kept") << "open" << true << false << open;
+    QTest::newRow("the open journal, replaced") << "open" << true << true << open;
+    QTest::newRow("the open journal without marks, kept") << "open" << false << false << open;
+#ifndef Q_OS_WIN
+    QTest::newRow("the open journal by a hard link, kept") << "link" << true << false << open;
+#endif
+    QTest::newRow("a journal with marks, kept") << "closed" << true << false << marked;
+    QTest::newRow("a journal with marks, replaced") << "closed" << true << true << marked;
+    QTest::newRow("a journal without marks, replaced unasked")
+        << "closed" << false << true << QString();
+}
+
+// A new test's result put where a journal is would take its marks: the user is asked first, in
+// words that say what the file is, and a journal replaced stays as the day's copy.
+void TestQuestionnairePage::resultAsksBeforeReplacingAJournal() {
+    QFETCH(QString, target);
+    QFETCH(bool, marked);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+
+    WindowDriver& w = window();
+    const QString journal = w.platform.path(QStringLiteral("журнал.doc"));
+    const QByteArray before = Fixtures::fileBytes(
+        Fixtures::exampleJournal({{QStringLiteral("арахис"),
+                                   {marked ? QStringLiteral("3") : QStringLiteral("0"),
+                                    marked ? QStringLiteral("04.03.2012") : QString()}}}));
+    QVERIFY(Fixtures::writeBytes(journal, before));
+    QString chosen = journal;
+    if (target != QLatin1String("closed")) {
+        QVERIFY(w.showDietPage());
+        w.load(journal);
+        QCOMPARE(w.journalPath(), journal);
+        w.window.showQuestionnairePage();
+    }
+    if (target == QLatin1String("link")) {
+#ifndef Q_OS_WIN
+        chosen = w.platform.path(QStringLiteral("ссылка.doc"));
+        QCOMPARE(
+            ::link(QFile::encodeName(journal).constData(), QFile::encodeName(chosen).constData()),
+            0);
+#endif
+    }
+    QVERIFY(runToResult(w, {MuscularDystrophy, Ulcer}));
+    if (!question.isEmpty())
+        w.platform.messages.answers.enqueue(answer);
+    w.platform.dialogs.savePaths.enqueue(chosen);
+
+    w.click(w.saveResultButton);
+    QVERIFY(w.platform.allAnswersUsed());
+    if (question.isEmpty()) {
+        QVERIFY(w.platform.messages.questions.isEmpty());
+    } else {
+        QCOMPARE(w.platform.messages.questions.size(), 1);
+        QVERIFY2(w.platform.messages.questions.first().contains(question),
+                 qPrintable(w.platform.messages.questions.first()));
+        QVERIFY2(w.platform.messages.questions.first().contains(chosen),
+                 qPrintable(w.platform.messages.questions.first()));
+    }
+    QVERIFY(w.platform.messages.errors.isEmpty());
+    QCOMPARE(Fixtures::readBytes(journal),
+             answer ? Fixtures::fileBytes(Fixtures::exampleResult()) : before);
+    const QString dayCopy = QDir(DailyCopyStore().folderOf(journal))
+                                .filePath(DailyCopies::fileName(w.platform.clock.today()));
+    if (answer && !question.isEmpty())
+        QCOMPARE(Fixtures::readBytes(dayCopy), before);
+    else
+        QVERIFY(!QFile::exists(dayCopy));
 }
 
 void TestQuestionnairePage::nothingDetectedAtContinue_data() {

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr int Ulcer = 95; // B12 +5: a test that finds B12 alone
@@ -26,6 +30,24 @@ const QString SaveReportCommand = QStringLiteral("Сохранить отчёт 
 const QString ProposedName = QStringLiteral("Отчёт Велунар 05.03.2012.pdf");
 
 enum class Way { CtrlP, Menu };
+
+// Another name of the journal: itself, a hard link or a symbolic link beside it. Empty when this
+// system makes no such name.
+QString otherNameOf(const QString& journal, const QString& door) {
+    if (door == QLatin1String("itself"))
+        return journal;
+#ifdef Q_OS_WIN
+    return {};
+#else
+    const QString name = journal + u' ' + door + QStringLiteral(".doc");
+    if (door == QLatin1String("hard link"))
+        return ::link(QFile::encodeName(journal).constData(),
+                      QFile::encodeName(name).constData()) == 0
+                   ? name
+                   : QString();
+    return QFile::link(journal, name) ? name : QString();
+#endif
+}
 
 // The text of a PDF as pdftotext lays it out, rows of a table on one line; empty when the file
 // is no PDF it can read.
@@ -77,6 +99,7 @@ private slots:
     void nothingToReport();
     void cancelWritesNothing();
     void failedWriteIsTold();
+    void reportNeverReplacesTheJournal_data();
     void reportNeverReplacesTheJournal();
     void menuBarStaysAsItIs();
     void journalUsedOnThreeDaysTellsItsHistory();
@@ -256,16 +279,27 @@ void TestReport::failedWriteIsTold() {
     QVERIFY(!QFile::exists(report));
 }
 
+void TestReport::reportNeverReplacesTheJournal_data() {
+    QTest::addColumn<QString>("door");
+    QTest::newRow("its own name") << "itself";
+#ifndef Q_OS_WIN
+    QTest::newRow("a hard link of it") << "hard link";
+    QTest::newRow("a symbolic link to it") << "symbolic link";
+#endif
+}
+
 void TestReport::reportNeverReplacesTheJournal() {
+    QFETCH(QString, door);
     WindowDriver& w = activeWindow();
     openExampleJournal();
     const QString journal = w.journalPath();
     const QByteArray before = Fixtures::readBytes(journal);
-    w.platform.dialogs.reportPaths.enqueue(journal);
+    const QString chosen = otherNameOf(journal, door);
+    QVERIFY(!chosen.isEmpty());
+    w.platform.dialogs.reportPaths.enqueue(chosen);
     WindowDriver::pressKey(Qt::Key_P, Qt::ControlModifier);
-    QTRY_COMPARE(
-        w.platform.messages.errors,
-        QStringList{QStringLiteral("Отчёт не записан: %1 — это сам журнал.").arg(journal)});
+    QTRY_COMPARE(w.platform.messages.errors,
+                 QStringList{QStringLiteral("Отчёт не записан: %1 — это сам журнал.").arg(chosen)});
     QVERIFY(w.platform.allAnswersUsed());
     QCOMPARE(Fixtures::readBytes(journal), before);
 }
@@ -293,7 +327,8 @@ void TestReport::dialogOffersTheNameInTheLastFolder() {
 }
 
 void TestReport::commandLine_data() {
-    QTest::addColumn<QString>("content"); // journal, garbage, missing or itself
+    // journal, garbage, missing, or the journal by another name: itself, hard link, symbolic link
+    QTest::addColumn<QString>("content");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("stderrHas");
 
@@ -303,6 +338,12 @@ void TestReport::commandLine_data() {
     QTest::newRow("no such file") << "missing" << 1 << QStringLiteral("Не удалось прочитать файл");
     QTest::newRow("the report over its own journal")
         << "itself" << 1 << QStringLiteral("это сам журнал");
+#ifndef Q_OS_WIN
+    QTest::newRow("the report over a hard link of its journal")
+        << "hard link" << 1 << QStringLiteral("это сам журнал");
+    QTest::newRow("the report over a symbolic link to its journal")
+        << "symbolic link" << 1 << QStringLiteral("это сам журнал");
+#endif
     QTest::newRow("no output named")
         << "no output" << 1 << QStringLiteral("Использование: velunar --report");
 }
@@ -316,16 +357,22 @@ void TestReport::commandLine() {
     const QDir folder(home.path());
     QVERIFY(folder.mkpath(QStringLiteral("config/Велунар")));
     QVERIFY(folder.mkpath(QStringLiteral("work")));
-    // The runtime folder a session has; Qt makes one when it is missing.
+    // A runtime folder open to others, which Qt warns about: the report's terminal still shows
+    // the program's own words alone.
     QVERIFY(folder.mkpath(QStringLiteral("run")));
     QVERIFY(QFile::setPermissions(home.filePath(QStringLiteral("run")),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::ExeOther));
     // A remembered journal that the report must neither read nor change.
     QVERIFY(Fixtures::writeBytes(home.filePath(QStringLiteral("config/Велунар/Велунар.ini")),
                                  "[General]\nx=1\n"));
     const QString journal = home.filePath(QStringLiteral("work/журнал.doc"));
     const QDate testDay = QDate::currentDate().addDays(-3);
-    if (content == QLatin1String("journal") || content == QLatin1String("itself"))
+    const bool overTheJournal = content == QLatin1String("itself") ||
+                                content == QLatin1String("hard link") ||
+                                content == QLatin1String("symbolic link");
+    if (content == QLatin1String("journal") || overTheJournal)
         QVERIFY(Fixtures::writeLines(
             journal,
             Fixtures::journalLines(
@@ -338,9 +385,9 @@ void TestReport::commandLine() {
                 testDay.toString(QStringLiteral("dd.MM.yyyy")))));
     if (content == QLatin1String("garbage"))
         QVERIFY(Fixtures::writeBytes(journal, "no journal at all\r\n"));
-    const QString output = content == QLatin1String("itself")
-                               ? journal
-                               : home.filePath(QStringLiteral("work/отчёт.pdf"));
+    const QString output = overTheJournal ? otherNameOf(journal, content)
+                                          : home.filePath(QStringLiteral("work/отчёт.pdf"));
+    QVERIFY(!output.isEmpty());
     const QByteArray journalBefore = Fixtures::readBytes(journal);
     const auto before = Fixtures::snapshot(home.path());
 
@@ -359,11 +406,9 @@ void TestReport::commandLine() {
         arguments.append(output);
     program.start(QStringLiteral(VELUNAR_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(60000));
-    // Qt's own warnings aside (Wine's stand-in for Windows has some to give on every start).
-    QStringList errorLines =
-        QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    errorLines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("qt.")); });
-    const QString errors = errorLines.join(u'\n');
+    // Nothing of Qt's own (Wine's stand-in for Windows has a warning about scaling to give on
+    // every start): at most the program's one message.
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     QVERIFY(program.readAllStandardOutput().isEmpty());
@@ -371,7 +416,9 @@ void TestReport::commandLine() {
 
     auto after = Fixtures::snapshot(home.path());
     if (exitCode != 0) {
-        QVERIFY2(errors.contains(stderrHas), qPrintable(errors));
+        QVERIFY2(errors.startsWith(QStringLiteral("velunar: ")) && errors.count(u'\n') == 1 &&
+                     errors.endsWith(u'\n') && errors.contains(stderrHas),
+                 qPrintable(errors));
         // Nothing written anywhere, the settings included.
         QCOMPARE(after, before);
         return;

@@ -76,6 +76,8 @@ void TestSyncCopies::ownConflictCopyMergedAndRemoved_data() {
         << 1 << QStringLiteral("журнал (conflicted copy 2012-03-05 093100).doc");
     QTest::newRow("Dropbox") << 0
                              << QStringLiteral("журнал (Ноутбук's conflicted copy 2012-03-05).doc");
+    QTest::newRow("OneDrive, named for this computer")
+        << 0 << QStringLiteral("журнал-DESKTOP-7K3M2QF.doc");
 }
 
 void TestSyncCopies::ownConflictCopyMergedAndRemoved() {

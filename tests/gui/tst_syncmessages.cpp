@@ -58,29 +58,44 @@ void TestSyncMessages::otherComputersCopyOfferedAfterAWeek_data() {
     QTest::addColumn<QString>("copyName");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<Messages::Choice>("answer");
+    // The day the copy was last written; a name without a day (OneDrive's) is dated by it.
+    QTest::addColumn<QDate>("written");
     QTest::newRow("six days: left for its computer")
         << QStringLiteral("журнал.sync-conflict-20120228-120000-ABCDEFG.doc") << false
-        << Messages::Choice::Yes;
+        << Messages::Choice::Yes << QDate();
     QTest::newRow("a week: taken in")
         << QStringLiteral("журнал (conflicted copy 2012-02-27 120000).doc") << true
-        << Messages::Choice::Yes;
-    QTest::newRow("a week, declined")
-        << QStringLiteral("журнал_conflict-20120227-120000.doc") << true << Messages::Choice::No;
+        << Messages::Choice::Yes << QDate();
+    QTest::newRow("a week, declined") << QStringLiteral("журнал_conflict-20120227-120000.doc")
+                                      << true << Messages::Choice::No << QDate();
     QTest::newRow("a week, cancelled")
         << QStringLiteral("журнал (Ноутбук's conflicted copy 2012-02-01).doc") << true
-        << Messages::Choice::Cancel;
+        << Messages::Choice::Cancel << QDate();
+    QTest::newRow("OneDrive, written six days ago: left for its computer")
+        << QStringLiteral("журнал-DESKTOP-7K3M2QF.doc") << false << Messages::Choice::Yes
+        << QDate(2012, 2, 28);
+    QTest::newRow("OneDrive, written a week ago: taken in")
+        << QStringLiteral("журнал-DESKTOP-7K3M2QF-2.doc") << true << Messages::Choice::Yes
+        << QDate(2012, 2, 27);
 }
 
 void TestSyncMessages::otherComputersCopyOfferedAfterAWeek() {
     QFETCH(QString, copyName);
     QFETCH(bool, asked);
     QFETCH(Messages::Choice, answer);
+    QFETCH(QDate, written);
     const QString path = platform.path(JournalName);
     const QString copy = platform.path(copyName);
     const QStringList journal = exampleJournal({{Oats, {"2", "05.03.2012"}}});
     QVERIFY(writeLines(path, journal));
     QVERIFY(writeLines(copy,
                        exampleJournal({{Oats, {"1", "26.02.2012"}}, {Kelp, {"1", "26.02.2012"}}})));
+    if (written.isValid()) {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.startOfDay().addSecs(12 * 3600),
+                                 QFileDevice::FileModificationTime));
+    }
     if (asked)
         platform.messages.choices.enqueue(answer);
     QVERIFY(window().showDietPage());

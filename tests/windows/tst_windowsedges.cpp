@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real edges as they meet Windows: the registry key of the remembered journal, the shell's
 // "open" of the web link, and files with Cyrillic names on a drive with backslashed paths.
+#include "platform/fileidentity.h"
 #include "platform/qtedges.h"
+#include "reportwriter.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -10,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <windows.h>
 
 namespace {
 
@@ -28,6 +32,8 @@ private slots:
     void settingOfAnotherTypeIsNoPath();
     void webLinkNothingOpens();
     void filesWithBackslashedCyrillicPaths();
+    void oneIdentityPerFile_data();
+    void oneIdentityPerFile();
 };
 
 void TestWindowsEdges::init() {
@@ -111,6 +117,72 @@ void TestWindowsEdges::filesWithBackslashedCyrillicPaths() {
     QCOMPARE(files.write(path, again), QString());
     QCOMPARE(*files.read(path).bytes, again);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("журнал.doc")});
+}
+
+void TestWindowsEdges::oneIdentityPerFile_data() {
+    QTest::addColumn<QString>("door");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("its own name") << "itself" << true;
+    QTest::newRow("its short 8.3 name, as dir /x shows it") << "short" << true;
+    QTest::newRow("another letter case") << "case" << true;
+    QTest::newRow("forward slashes") << "slashes" << true;
+    QTest::newRow("through ..") << "dots" << true;
+    QTest::newRow("the long-path prefix") << "prefix" << true;
+    QTest::newRow("a hard link") << "hard link" << true;
+    QTest::newRow("a copy with the same bytes") << "copy" << false;
+    QTest::newRow("a file not there") << "missing" << false;
+}
+
+// Whether a name leads to the journal is the system's to say, whatever the name looks like: the
+// report is never written over the journal through any of them.
+void TestWindowsEdges::oneIdentityPerFile() {
+    QFETCH(QString, door);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("папка")));
+    const QString journal =
+        QDir::toNativeSeparators(dir.filePath(QStringLiteral("Тест Велунар.doc")));
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xf0\xfb\xe1\xe0    (1,06.03.2012)\r\n");
+    file.close();
+
+    QString name;
+    const auto wide = [](const QString& path) {
+        return reinterpret_cast<const wchar_t*>(path.utf16());
+    };
+    if (door == QLatin1String("itself")) {
+        name = journal;
+    } else if (door == QLatin1String("short")) {
+        wchar_t shortName[MAX_PATH];
+        const DWORD length = GetShortPathNameW(wide(journal), shortName, MAX_PATH);
+        QVERIFY(length > 0 && length < MAX_PATH);
+        name = QString::fromWCharArray(shortName, length);
+        QVERIFY2(!name.endsWith(QStringLiteral("Тест Велунар.doc")), qPrintable(name));
+    } else if (door == QLatin1String("case")) {
+        name = journal.left(journal.size() - 16) + QStringLiteral("тЕСТ вЕЛУНАР.DOC");
+    } else if (door == QLatin1String("slashes")) {
+        name = QDir::fromNativeSeparators(journal);
+    } else if (door == QLatin1String("dots")) {
+        name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("папка/../Тест Велунар.doc")));
+    } else if (door == QLatin1String("prefix")) {
+        name = QStringLiteral("\\\\?\\") + journal;
+    } else if (door == QLatin1String("hard link")) {
+        name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("копия.doc")));
+        QVERIFY(CreateHardLinkW(wide(name), wide(journal), nullptr));
+    } else if (door == QLatin1String("copy")) {
+        name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("копия.doc")));
+        QVERIFY(QFile::copy(journal, name));
+    } else {
+        name = QDir::toNativeSeparators(dir.filePath(QStringLiteral("другой.doc")));
+    }
+
+    QCOMPARE(FileIdentity::same(name, journal), same);
+    QCOMPARE(ReportWriter::isTheJournal(name, journal), same);
+    // Records and copies are kept under one key for every name but a link's.
+    if (same && door != QLatin1String("hard link") && door != QLatin1String("prefix"))
+        QCOMPARE(FileIdentity::key(name), FileIdentity::key(journal));
 }
 
 QTEST_MAIN(TestWindowsEdges)

@@ -47,4 +47,12 @@ bool readsAsJournal(const QByteArray& bytes) {
            !JournalRules::isCutShort(bytes);
 }
 
+bool readsAsMarkedJournal(const QByteArray& bytes) {
+    const JournalRead read = ResultsFile::readJournal(ResultsFile::decodeLines(bytes));
+    return read.ok &&
+           std::any_of(read.foods.cbegin(), read.foods.cend(), [](const FoodEntry& food) {
+               return food.count > 0 || !food.date.isEmpty();
+           });
+}
+
 } // namespace DailyCopies

@@ -29,4 +29,8 @@ QList<QDate> daysToRemove(QList<QDate> days);
 // out.
 bool readsAsJournal(const QByteArray& bytes);
 
+// Bytes of a journal in which some food was marked as eaten: what a new test's result must not
+// replace unasked.
+bool readsAsMarkedJournal(const QByteArray& bytes);
+
 } // namespace DailyCopies

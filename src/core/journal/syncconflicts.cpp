@@ -39,9 +39,14 @@ constexpr Pattern Patterns[] = {
     {Maker::Nextcloud, R"(_conflict-(?<date>\d{8})-(?<time>\d{6}))", "yyyyMMdd", "HHmmss"},
     {Maker::Dropbox, R"( \([^()]+ conflicted copy (?<date>\d{4}-\d\d-\d\d)(?: \(\d+\))?\))",
      "yyyy-MM-dd", nullptr},
+    // A computer's name is never digits alone, so "NAME-2" stays a user's own copy.
+    {Maker::OneDrive, R"(-(?=[A-Z0-9-]*[A-Z])[A-Z0-9](?:[A-Z0-9-]{0,13}[A-Z0-9])?(?:-\d+)?)",
+     nullptr, nullptr},
 };
 
 std::optional<QDate> readDate(const QRegularExpressionMatch& match, const Pattern& pattern) {
+    if (!pattern.dateFormat)
+        return QDate();
     const QDate date =
         QDate::fromString(match.captured(u"date"), QLatin1String(pattern.dateFormat));
     if (!date.isValid())

@@ -4,6 +4,7 @@
 
 #include "journal/dailycopies.h"
 #include "platform/atomicwrite.h"
+#include "platform/fileidentity.h"
 #include "platform/privatestate.h"
 #include "platform/regularfile.h"
 
@@ -39,7 +40,7 @@ DailyCopyStore::DailyCopyStore()
 DailyCopyStore::DailyCopyStore(const QString& folder) : m_folder(folder) {}
 
 QString DailyCopyStore::folderOf(const QString& journalPath) const {
-    const QByteArray key = QFileInfo(journalPath).absoluteFilePath().toUtf8();
+    const QByteArray key = FileIdentity::key(journalPath).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
     return QDir(m_folder).filePath(QString::fromLatin1(hash.left(32)));
 }

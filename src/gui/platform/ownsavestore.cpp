@@ -2,6 +2,7 @@
 // This computer's saves of each journal, in private files of the per-user data folder.
 #include "platform/ownsavestore.h"
 
+#include "platform/fileidentity.h"
 #include "platform/privatestate.h"
 #include "platform/regularfile.h"
 
@@ -54,7 +55,7 @@ OwnSaveStore::OwnSaveStore()
 OwnSaveStore::OwnSaveStore(const QString& folder) : m_folder(folder) {}
 
 QString OwnSaveStore::recordPath(const QString& journalPath) const {
-    const QByteArray key = QFileInfo(journalPath).absoluteFilePath().toUtf8();
+    const QByteArray key = FileIdentity::key(journalPath).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex();
     return QDir(m_folder).filePath(QString::fromLatin1(hash.left(32)) + QStringLiteral(".saves"));
 }

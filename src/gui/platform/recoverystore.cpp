@@ -3,6 +3,7 @@
 // and a lock file per window that says whether that window still runs.
 #include "platform/recoverystore.h"
 
+#include "platform/fileidentity.h"
 #include "platform/privatestate.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ FolderRecoveryStore::~FolderRecoveryStore() {
 }
 
 QString FolderRecoveryStore::journalKey(const QString& journalPath) const {
-    const QByteArray key = QFileInfo(journalPath).absoluteFilePath().toUtf8();
+    const QByteArray key = FileIdentity::key(journalPath).toUtf8();
     return QString::fromLatin1(
         QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
 }

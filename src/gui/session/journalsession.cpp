@@ -6,6 +6,7 @@
 #include "journal/cutshort.h"
 #include "journal/dailycopies.h"
 #include "journal/syncconflicts.h"
+#include "platform/fileidentity.h"
 #include "resultsfile/textlines.h"
 #include "texts.h"
 
@@ -76,8 +77,10 @@ QString JournalSession::absolutePath(const QString& path) {
 }
 
 bool JournalSession::isOpen(const QString& path) const {
-    return !m_path.isEmpty() && !m_journal.lines().isEmpty() && !path.isEmpty() &&
-           QFileInfo(absolutePath(path)) == QFileInfo(m_path);
+    if (m_path.isEmpty() || m_journal.lines().isEmpty() || path.isEmpty())
+        return false;
+    const QString full = absolutePath(path);
+    return FileIdentity::same(full, m_path) || FileIdentity::key(full) == FileIdentity::key(m_path);
 }
 
 void JournalSession::setPath(const QString& path) {
@@ -125,8 +128,15 @@ JournalSession::LoadOutcome JournalSession::loadRemembered() {
     const JournalSetting::Value remembered = m_platform.setting.read();
     if (!remembered.error.isEmpty())
         return {LoadOutcome::Failed, Texts::settingFailedMessage(remembered.error)};
-    if (!m_platform.files.isFile(remembered.path))
-        return {LoadOutcome::NothingRemembered, {}};
+    if (!m_platform.files.isFile(remembered.path)) {
+        // A file deleted from its folder is let go without a word; one whose folder or drive is
+        // not there now (a memory stick, a network drive) is named, for the user to bring back.
+        const bool unreachable = !remembered.path.isEmpty() &&
+                                 !QFileInfo::exists(remembered.path) &&
+                                 !QFileInfo(remembered.path).absoluteDir().exists();
+        return {LoadOutcome::NothingRemembered,
+                unreachable ? Texts::rememberedUnreachableMessage(remembered.path) : QString()};
+    }
     return load(remembered.path);
 }
 
@@ -293,7 +303,8 @@ JournalSession::LeftMarks JournalSession::findLeftMarks() {
                 left.keptAside.append(aside);
             continue;
         }
-        if (QFileInfo(marks->journalPath) != QFileInfo(m_path))
+        if (FileIdentity::key(marks->journalPath) != FileIdentity::key(m_path) &&
+            !FileIdentity::same(marks->journalPath, m_path))
             continue;
         // Marks the events already hold (a save that ended before its record went) are not
         // asked about again.
@@ -625,7 +636,10 @@ void JournalSession::takeInConflictCopies() {
         }
         if (JournalRules::isCopyOfSameTest(m_journal.lines(),
                                            ResultsFile::decodeLines(*read.bytes)))
-            m_foreignCopies.append({copyPath, conflict->date});
+            // A name without a day (OneDrive's) is dated by the file.
+            m_foreignCopies.append({copyPath, conflict->date.isValid()
+                                                  ? conflict->date
+                                                  : QFileInfo(copyPath).lastModified().date()});
     }
     const bool pending =
         !events.copies.isEmpty() || !explained.isEmpty() || needsWriting(m_journal.diskBytes());

@@ -43,7 +43,7 @@ public:
 
     struct LoadOutcome {
         enum Kind { Loaded, NotAJournal, Failed, NothingRemembered } kind;
-        QString failure; // the message of Failed
+        QString failure; // the message of Failed; of NothingRemembered, when it cannot be reached
     };
     // Reads the file and opens it; a file that cannot be read changes nothing here.
     LoadOutcome load(const QString& path);

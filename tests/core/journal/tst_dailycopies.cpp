@@ -79,23 +79,35 @@ void TestDailyCopies::keepsTheNewestAndTheFirst() {
 void TestDailyCopies::copiesOnlyJournals_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("marked"); // a new result must not replace it unasked
 
     const QStringList journal = JournalFiles::exampleJournal(
         {{QStringLiteral("арахис"), {QStringLiteral("3"), QStringLiteral("16.12.2026")}}});
     QTest::newRow("the test's result")
-        << ResultsFile::encodeLines(JournalFiles::exampleResult()) << true;
-    QTest::newRow("a marked journal") << ResultsFile::encodeLines(journal) << true;
-    QTest::newRow("an empty file") << QByteArray() << false;
+        << ResultsFile::encodeLines(JournalFiles::exampleResult()) << true << false;
+    QTest::newRow("a marked journal") << ResultsFile::encodeLines(journal) << true << true;
+    QTest::newRow("a journal whose marks were all taken back")
+        << ResultsFile::encodeLines(JournalFiles::exampleJournal(
+               {{QStringLiteral("арахис"), {QStringLiteral("0"), QString()}}}))
+        << true << false;
+    QTest::newRow("a count without a date")
+        << ResultsFile::encodeLines(JournalFiles::exampleJournal(
+               {{QStringLiteral("арахис"), {QStringLiteral("2"), QString()}}}))
+        << true << true;
+    QTest::newRow("an empty file") << QByteArray() << false << false;
     QTest::newRow("cut short inside the vitamins")
-        << ResultsFile::encodeLines(journal.mid(0, 5)) << false;
-    QTest::newRow("another program's document") << QByteArray("{\\rtf1\\ansi hello}") << false;
+        << ResultsFile::encodeLines(journal.mid(0, 5)) << false << false;
+    QTest::newRow("another program's document")
+        << QByteArray("{\\rtf1\\ansi hello}") << false << false;
 }
 
 void TestDailyCopies::copiesOnlyJournals() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, copied);
+    QFETCH(bool, marked);
 
     QCOMPARE(DailyCopies::readsAsJournal(bytes), copied);
+    QCOMPARE(DailyCopies::readsAsMarkedJournal(bytes), marked);
 }
 
 QTEST_GUILESS_MAIN(TestDailyCopies)

@@ -48,6 +48,14 @@ void TestSyncConflicts::recognisesCopies_data() {
     QTest::newRow("Dropbox, a second copy of the day")
         << "журнал.doc"
         << "журнал (Ivan's conflicted copy 2026-12-16 (1)).doc" << Maker::Dropbox << day;
+    QTest::newRow("OneDrive") << "журнал.doc"
+                              << "журнал-DESKTOP-7K3M2QF.doc" << Maker::OneDrive << QDate();
+    QTest::newRow("OneDrive, a second copy")
+        << "Тест Велунар.doc"
+        << "Тест Велунар-DESKTOP-7K3M2QF-2.doc" << Maker::OneDrive << QDate();
+    QTest::newRow("OneDrive, a short computer name")
+        << "журнал.doc"
+        << "журнал-PC1.doc" << Maker::OneDrive << QDate();
 }
 
 void TestSyncConflicts::recognisesCopies() {
@@ -99,6 +107,20 @@ void TestSyncConflicts::leavesOtherNames_data() {
                                           << "журнал (копия).doc";
     QTest::newRow("a copy the user named like one") << "журнал.doc"
                                                     << "журнал (conflicted copy of mine).doc";
+    QTest::newRow("a user's name after a hyphen") << "журнал.doc"
+                                                  << "журнал-old.doc";
+    QTest::newRow("a Russian word after a hyphen") << "журнал.doc"
+                                                   << "журнал-копия.doc";
+    QTest::newRow("a number after a hyphen") << "журнал.doc"
+                                             << "журнал-2.doc";
+    QTest::newRow("a year after a hyphen") << "журнал.doc"
+                                           << "журнал-2026-2.doc";
+    QTest::newRow("a hyphen and nothing") << "журнал.doc"
+                                          << "журнал-.doc";
+    QTest::newRow("a computer name longer than Windows allows") << "журнал.doc"
+                                                                << "журнал-DESKTOP-7K3M2QFABCD.doc";
+    QTest::newRow("OneDrive's form of another journal") << "журнал.doc"
+                                                        << "журнал2-DESKTOP-7K3M2QF.doc";
     QTest::newRow("no journal open") << ""
                                      << ".sync-conflict-20261216-194620-MRSZI3K";
 }
