@@ -24,21 +24,15 @@ using StepPtr = std::shared_ptr<const Step>;
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
 inline const QStringList KnownFaults{
-    QStringLiteral("take-back"),   // a "-1" merged with another save gets its date back
-    QStringLiteral("clock-ahead"), // a later mark's earlier day replaces the latest day
-    // Marks unsaved, or left in a record put off, over midnight: once a day is judged by the day
-    // of the save or the restore, not of the mark.
-    QStringLiteral("unsaved-over-midnight"),
-    // A crash between the journal's write and the record's removal: the next start asks to
-    // restore what the journal holds (and on a later day counts it twice).
-    QStringLiteral("crash-after-write"),
-    QStringLiteral("offline"),          // several saves on each side offline, then online
-    QStringLiteral("garbled-journal"),  // the daily copy loses the day's saves before it
-    QStringLiteral("cut-journal"),      // a cut journal is read as a short one and saved so
-    QStringLiteral("reused-window-id"), // a new start with the dead window's id takes its record
-    // Another program rewrites the journal twice while two windows meet the files at different
-    // moments: each takes the rewrites in as changes against what it knew, and the two changes of
-    // one file can add up to more than the file showed.
+    // A "-1" on one computer while the other marked the same food unsaved: the count is right,
+    // but the last date stays empty, as "-1" leaves it, where the other computer's mark has a day.
+    // The events cannot tell which marks the "-1" knew of.
+    QStringLiteral("take-back"),
+    // A new start that gets the dead window's id, which takes over its record. Windows are now
+    // known by random ids of their own, so no start meets this; it is drawn only on demand.
+    QStringLiteral("reused-window-id"),
+    // Another program that adds an intake on a day already marked: the journal keeps the count
+    // the file shows, where the ledger counts once a day.
     QStringLiteral("outside-rewrite"),
 };
 bool isDrawn(const QString& operation);

@@ -331,8 +331,9 @@ void Simulation::damageJournal(int computer, int index, bool cut) {
     saveWindow(pc, window(computer, index));
     settle();
     // With no good copy to open (nothing was saved yet), the other program puts the file back as
-    // it was.
-    if (!readJournal(pc.journalPath()).ok) {
+    // it was: a cut journal reads, but without its last foods.
+    const JournalRead after = readJournal(pc.journalPath());
+    if (!after.ok || after.foods.size() != foods().size()) {
         writeFile(pc.journalPath(), before);
         settle();
     }

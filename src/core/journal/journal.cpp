@@ -325,11 +325,15 @@ void Journal::takeInEvents(const MarkEventLog& other, const QDate& today) {
     if (!m_events.hasStart() && !m_foods.isEmpty()) {
         // The events begin from what the file held when this window read it; marks made here
         // since come after.
-        const QList<FoodEntry> begun = m_loadedFoods.size() == m_foods.size()
-                                           ? m_loadedFoods
-                                           : JournalRules::entriesOf(m_foods);
+        const bool fromFile = m_loadedFoods.size() == m_foods.size();
+        const QList<FoodEntry> begun = fromFile ? m_loadedFoods : JournalRules::entriesOf(m_foods);
         for (const MarkEvent& start : MarkEvents::startFrom(begun, today, 0, m_newId))
             m_events.add(start);
+        // The file they begin from is explained by them: should a save stop after the events
+        // and before the journal, the journal left on disk is not taken for another program's
+        // change that undoes the marks.
+        if (fromFile && !m_diskBytes.isEmpty())
+            noteSaving(m_diskBytes, today);
     }
     m_eventsBegun = true;
     projectEvents();

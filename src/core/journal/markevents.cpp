@@ -228,7 +228,10 @@ Projected projectFood(const FoodEvents& events) {
             lowered = saturatedAdd(lowered, added);
         else
             count = saturatedAdd(count, added);
-        if (change->setsDate && (!lastReset || comesBefore(lastReset, change)))
+        // A gain with its day stands for marks of that day, not for a new last date: marks made
+        // elsewhere meanwhile keep theirs.
+        const bool datedGain = !change->lowers && change->count > 0 && changeDay.isValid();
+        if (change->setsDate && !datedGain && (!lastReset || comesBefore(lastReset, change)))
             lastReset = change;
     }
     for (const MarkEvent* takeBack : events.takeBacks) {
@@ -245,6 +248,21 @@ Projected projectFood(const FoodEvents& events) {
     for (const MarkEvent* intake : events.intakes)
         if (!targets.contains(intake->id) && (!lastReset || comesBefore(lastReset, intake)))
             newestDay = std::max(newestDay, intake->day);
+    for (const MarkEvent* change : events.changes)
+        if (!change->lowers && change->count > 0 && change->setsDate &&
+            (!lastReset || comesBefore(lastReset, change)))
+            newestDay = std::max(newestDay, ResultsFile::parseDate(change->dateText));
+    // A file's date (another program's change, or the file a later start was read from) and a
+    // mark made elsewhere meanwhile: the later day is the last one, whichever the events put
+    // first.
+    if (newestDay.isValid()) {
+        const MarkEvent* dated = lastReset ? lastReset : (startTopCounted ? start : nullptr);
+        const QDate fileDay = dated && dated->kind != MarkEvent::Kind::TakeBack
+                                  ? ResultsFile::parseDate(dated->dateText)
+                                  : QDate();
+        if (fileDay.isValid())
+            newestDay = std::max(newestDay, fileDay);
+    }
     if (newestDay.isValid())
         projected.entry.date = ResultsFile::formatDate(newestDay);
     else if (lastReset)

@@ -153,10 +153,13 @@ void JournalSession::remember() {
 void JournalSession::takeInOutsideChange() {
     if (m_path.isEmpty() || m_takingInCopies)
         return;
-    // Marks waiting here meet the file at the save; the other computers' events are shown now.
+    // Marks waiting here meet the file at the save; the other computers' events are shown now,
+    // and another program's change is kept as events at once.
     if (hasUnsavedMarks()) {
-        if (m_journal.hasEvents())
-            takeInEventsFromDisk();
+        if (m_journal.hasEvents()) {
+            const EventsOnDisk events = takeInEventsFromDisk();
+            keepOutsideChangeBesideMarks(events);
+        }
         return;
     }
     const FileStore::ReadResult read = m_platform.files.read(m_path);
@@ -164,9 +167,12 @@ void JournalSession::takeInOutsideChange() {
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
     if (!m_journal.matchesDisk(*read.bytes) || !m_journal.hasEvents()) {
+        // What this window knew stays: the file's changes are told against it.
+        const std::optional<MarkEventLog> known =
+            m_journal.hasEvents() ? std::optional(m_journal.events()) : std::nullopt;
         m_journal.load(*read.bytes, m_platform.clock.today());
         m_eventsOnDisk = {};
-        takeInJournalFromDisk(*read.bytes);
+        takeInJournalFromDisk(*read.bytes, known);
     } else {
         takeInEventsFromDisk();
     }
@@ -217,18 +223,66 @@ JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
 
 // The journal as read from disk meets its events: a file no save of them wrote shows changes of
 // another program, which become events, so that nothing it shows is lost.
-void JournalSession::takeInJournalFromDisk(const QByteArray& bytes) {
+void JournalSession::takeInJournalFromDisk(const QByteArray& bytes,
+                                           const std::optional<MarkEventLog>& known) {
     const bool hadEvents = m_platform.files.isFile(eventsPathOf(m_path));
-    takeInEventsFromDisk();
-    if (!hadEvents || m_journal.events().isSavedJournal(bytes))
-        return;
     const QDate today = m_platform.clock.today();
+    if (known)
+        m_journal.takeInEvents(*known, today);
+    takeInEventsFromDisk();
+    if ((!hadEvents && !known) || m_journal.events().isSavedJournal(bytes))
+        return;
     const QString digest = MarkEventLog::digestOf(bytes);
     const std::optional<QByteArray> base = baseOfOwnConflictCopy();
-    m_journal.addEvents(base ? MarkEvents::changesSince(m_journal.events(), foodsIn(*base),
-                                                        foodsIn(bytes), digest, today, m_newId)
-                             : MarkEvents::changesToMatch(m_journal.events(), foodsIn(bytes),
-                                                          digest, today, m_newId));
+    const QList<MarkEvent> changes =
+        base ? MarkEvents::changesSince(m_journal.events(), foodsIn(*base), foodsIn(bytes), digest,
+                                        today, m_newId)
+             : MarkEvents::changesToMatch(m_journal.events(), foodsIn(bytes), digest, today,
+                                          m_newId);
+    m_journal.addEvents(changes);
+    if (!changes.isEmpty() && !hasUnsavedMarks())
+        keepOutsideChanges();
+}
+
+// The journal changed by another program while marks wait here: the change becomes events, written
+// beside those already on disk, without the marks, which wait for the user's save.
+void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
+    const FileStore::ReadResult read = m_platform.files.read(m_path);
+    if (!events.file || !events.file->hasStart() || !read.bytes || !readsWhole(*read.bytes) ||
+        m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes) ||
+        JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
+        return;
+    const QList<MarkEvent> changes = MarkEvents::changesSince(
+        m_journal.events(), events.file->project(foodsIn(m_journal.diskBytes())),
+        foodsIn(*read.bytes), MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(),
+        m_newId);
+    if (changes.isEmpty())
+        return;
+    m_journal.addEvents(changes);
+    MarkEventLog kept = *events.file;
+    for (const MarkEvent& change : changes)
+        kept.add(change);
+    if (m_platform.files.write(eventsPathOf(m_path), kept.encodeAfter(*events.file)).isEmpty())
+        m_eventsOnDisk = kept;
+}
+
+// Another program's change lives only in the journal file, which a sync program may yet set aside
+// for another computer's: its events are written at once, beside the journal that shows them.
+void JournalSession::keepOutsideChanges() {
+    const QString eventsPath = eventsPathOf(m_path);
+    MarkEventLog::Read onDisk;
+    onDisk.isEventsFile = true;
+    if (m_platform.files.isFile(eventsPath)) {
+        const FileStore::ReadResult read = m_platform.files.read(eventsPath);
+        if (!read.bytes)
+            return;
+        onDisk = MarkEventLog::read(*read.bytes);
+        if (!onDisk.isEventsFile)
+            return;
+    }
+    const MarkEventLog events = m_journal.events();
+    if (m_platform.files.write(eventsPath, events.encodeAfter(onDisk.log)).isEmpty())
+        m_eventsOnDisk = events;
 }
 
 // A file that took the place of one of this computer's saves, which the sync program set aside
@@ -425,13 +479,19 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
             return damaged();
         if (whole) {
             merged = hasUnsavedMarks();
-            // What another program changed since this window read the file, or since the save
-            // of this computer that a sync program set aside started.
-            if (!m_journal.events().isSavedJournal(*onDisk.bytes))
+            // What another program changed since the save of this computer that a sync program
+            // set aside started, or else since the journal the saved events make: a save from
+            // elsewhere may have come after this window read the file.
+            if (!m_journal.events().isSavedJournal(*onDisk.bytes)) {
+                const QList<FoodEntry> read = foodsIn(m_journal.diskBytes());
+                const std::optional<QByteArray> conflictBase = baseOfOwnConflictCopy();
+                const QList<FoodEntry> base = conflictBase              ? foodsIn(*conflictBase)
+                                              : events.file->hasStart() ? events.file->project(read)
+                                                                        : read;
                 m_journal.addEvents(MarkEvents::changesSince(
-                    m_journal.events(),
-                    foodsIn(baseOfOwnConflictCopy().value_or(m_journal.diskBytes())),
-                    foodsIn(*onDisk.bytes), MarkEventLog::digestOf(*onDisk.bytes), today, m_newId));
+                    m_journal.events(), base, foodsIn(*onDisk.bytes),
+                    MarkEventLog::digestOf(*onDisk.bytes), today, m_newId));
+            }
             QStringList unplaced;
             if (m_journal.takeInDiskLines(*onDisk.bytes, *events.file, today, &unplaced) ==
                 Journal::MergeOutcome::MarksUnplaced)

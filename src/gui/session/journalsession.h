@@ -145,7 +145,10 @@ private:
         QStringList copies;               // copies taken in, to go once the union is written
     };
     EventsOnDisk takeInEventsFromDisk();
-    void takeInJournalFromDisk(const QByteArray& bytes);
+    void takeInJournalFromDisk(const QByteArray& bytes,
+                               const std::optional<MarkEventLog>& known = std::nullopt);
+    void keepOutsideChanges();
+    void keepOutsideChangeBesideMarks(const EventsOnDisk& events);
     bool needsWriting(const QByteArray& diskBytes) const;
     std::optional<QByteArray> baseOfOwnConflictCopy();
     void keepUnsavedMarks();

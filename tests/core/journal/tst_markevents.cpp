@@ -181,10 +181,19 @@ void TestMarkEvents::projection_data() {
                             change("c1", 1, Fish, 1, "10.12.2026", SomeDigest),
                             change("c2", 4, Fish, 1, "10.12.2026", SomeDigest)}
         << rows({{Almond, 0, {}}, {Fish, 4, "10.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    // Another program's gain stands for marks of its day: the newest day of all marks is the last.
     QTest::newRow("intakes after an outside change")
-        << QList<MarkEvent>{change("c", 1, Fish, 2, "01.01.2027", SomeDigest),
+        << QList<MarkEvent>{change("c", 1, Fish, 2, "01.12.2026", SomeDigest),
                             intake("a", 2, Dec17, Fish)}
         << rows({{Almond, 0, {}}, {Fish, 3, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("an outside gain of a later day, then an intake")
+        << QList<MarkEvent>{change("c", 1, Fish, 2, "01.01.2027", SomeDigest),
+                            intake("a", 2, Dec17, Fish)}
+        << rows({{Almond, 0, {}}, {Fish, 3, "01.01.2027"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("an intake elsewhere, then an outside gain of an earlier day")
+        << QList<MarkEvent>{intake("a", 1, QDate(2026, 12, 18), Fish),
+                            change("c", 2, Fish, 1, "17.12.2026", SomeDigest)}
+        << rows({{Almond, 0, {}}, {Fish, 2, "18.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("the largest count stays")
         << QList<MarkEvent>{start("s", Fish, std::numeric_limits<std::uint64_t>::max(), {}),
                             intake("a", 1, Dec17, Fish)}

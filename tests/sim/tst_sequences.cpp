@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sequences the drawn runs once lost, doubled or left something in, as they were shrunk. Each now
+// ends with every intake the user kept in both journals, no question about marks the journal
+// holds, and both journals whole after every step.
+#include "simulation.h"
+
+#include <QTest>
+
+#include <functional>
+
+using SimStep = std::function<void(Simulation&)>;
+Q_DECLARE_METATYPE(QList<SimStep>)
+
+namespace {
+
+int food(const char* name) {
+    const int index = int(Simulation::foods().indexOf(QString::fromUtf8(name)));
+    Q_ASSERT(index >= 0);
+    return index;
+}
+
+constexpr int A = 0;
+constexpr int B = 1;
+
+} // namespace
+
+class SequencesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyIntakeKept_data();
+    void everyIntakeKept();
+};
+
+void SequencesTest::everyIntakeKept_data() {
+    QTest::addColumn<QList<SimStep>>("steps");
+    // The events were written, the journal not: the journal left on disk was taken for another
+    // program's change that took both marks of арахис away.
+    QTest::newRow("crash between the events and the journal of a first save") << QList<SimStep>{
+        [](Simulation& s) { s.mark(B, 0, food("арахис")); },
+        [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+        [](Simulation& s) { s.save(A, 0, SaveFault::CrashAfterWrite, Answer::Yes); },
+        [](Simulation& s) { s.mark(A, 0, food("зеленые овощи")); }};
+    QTest::newRow("crash after the record's removal") << QList<SimStep>{
+        [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+        [](Simulation& s) { s.save(A, 0, SaveFault::CrashAfterRecord, Answer::Yes); }};
+    // Two computers' marks of one food on one day count once, also after midnight.
+    QTest::newRow("one food marked on both computers, then a day passes")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("молочные продукты")); },
+                          [](Simulation& s) { s.mark(B, 0, food("молочные продукты")); },
+                          [](Simulation& s) { s.passTime(1440, false); }};
+    QTest::newRow("a record put off, another program's intake of the same food and day")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("шиповник")); },
+                          [](Simulation& s) { s.crashAndStart(A, 0, Answer::Later, false); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); },
+                          [](Simulation& s) { s.passTime(1440, true); }};
+    // With no day's copy yet, the cut journal is neither saved over nor left cut on the other
+    // computer once the other program puts it back.
+    QTest::newRow("the journal cut short before any save")
+        << QList<SimStep>{[](Simulation& s) { s.damageJournal(A, 0, true); }};
+    // Another program's intake after midnight and an unsaved mark of the day before, made on the
+    // other computer: the other program's day is the last one.
+    QTest::newRow("another program's later day meets an unsaved mark elsewhere")
+        << QList<SimStep>{[](Simulation& s) { s.mark(B, 0, food("миндаль")); },
+                          [](Simulation& s) { s.passTime(900, false); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("миндаль")); },
+                          [](Simulation& s) { s.mark(A, 0, food("арахис")); }};
+    QTest::newRow("another program's intake on a day marked here, after the other's save")
+        << QList<SimStep>{[](Simulation& s) { s.mark(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.passTime(900, false); },
+                          [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("арахис")); }};
+    QTest::newRow("offline, a save here and another program's intake there") << QList<SimStep>{
+        [](Simulation& s) { s.goOffline(); }, [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+        [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+        [](Simulation& s) { s.outsideRewrite(B, food("зеленые овощи")); }};
+    QTest::newRow("offline, another program's intake there, the same food here the next day")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("молочные продукты")); },
+                          [](Simulation& s) { s.passTime(1440, false); },
+                          [](Simulation& s) { s.mark(B, 0, food("молочные продукты")); }};
+    QTest::newRow("offline saves on both sides, then online")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.mark(A, 0, food("овес")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.mark(B, 0, food("рыба")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.goOnline(); }};
+}
+
+void SequencesTest::everyIntakeKept() {
+    QFETCH(const QList<SimStep>, steps);
+    Simulation simulation;
+    for (const SimStep& step : steps) {
+        step(simulation);
+        simulation.afterStep();
+        const QString problem = simulation.journalProblem();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    simulation.finish();
+    const QStringList problems = simulation.finalProblems();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(SequencesTest)
+#include "tst_sequences.moc"
