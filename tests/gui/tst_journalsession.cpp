@@ -2,12 +2,15 @@
 // The journal's session without a window: what loading, watching, marking and saving do to the
 // file, its record of unsaved marks and the session's own state.
 #include "fixtures.h"
+#include "resultsfile/resultsfile.h"
 #include "scripted.h"
 #include "session/journalsession.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Fixtures;
 
@@ -34,7 +37,7 @@ class TestJournalSession : public QObject {
 private slots:
     void failedLoadChangesNothing();
     void relativePathMadeFull();
-    void outsideChangeFollowedOnlyWithoutMarks();
+    void outsideChangeFollowedBesideMarks();
     void saveTellsWhetherMarksWereMerged();
 };
 
@@ -82,9 +85,9 @@ void TestJournalSession::relativePathMadeFull() {
     QVERIFY(!session.isOpen(QStringLiteral("журнал.doc")));
 }
 
-// The watch tells of an outside change: without marks the journal follows the file, with marks
-// it waits for the save to merge them.
-void TestJournalSession::outsideChangeFollowedOnlyWithoutMarks() {
+// The watch tells of an outside change: without marks the journal follows the file; with marks
+// the change is shown beside them, and the file keeps the other program's bytes until the save.
+void TestJournalSession::outsideChangeFollowedBesideMarks() {
     TestPlatform platform;
     const QString path = platform.path(QStringLiteral("журнал.doc"));
     QVERIFY(writeLines(path, exampleResult()));
@@ -97,8 +100,20 @@ void TestJournalSession::outsideChangeFollowedOnlyWithoutMarks() {
     QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
     QVERIFY(writeLines(path, exampleJournal({{Peanuts, {"3", "04.03.2012"}}})));
     platform.watch.fileChanged();
-    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Peanuts)).count, 2u);
+    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Peanuts)).count, 3u);
     QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Fish)).count, 1u);
+    QVERIFY(session.hasUnsavedMarks());
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal({{Peanuts, {"3", "04.03.2012"}}})));
+    QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Merged);
+    const QList<FoodEntry> saved =
+        ResultsFile::readJournal(ResultsFile::decodeLines(readBytes(path))).foods;
+    const auto countOf = [&](const QString& name) {
+        return std::find_if(saved.cbegin(), saved.cend(),
+                            [&](const FoodEntry& food) { return food.name == name; })
+            ->count;
+    };
+    QCOMPARE(countOf(Peanuts), 3u);
+    QCOMPARE(countOf(Fish), 1u);
 }
 
 // "Merged" only when marks of this session went into a file changed outside; a journal loaded
