@@ -260,6 +260,8 @@ bool DietPage::showLoadOutcome(const JournalSession::LoadOutcome& outcome) {
     case JournalSession::LoadOutcome::Loaded:
         m_announcer->announce(
             Outcomes::loaded(journal(), Journal::LoadOutcome::Loaded, m_session.fileName()));
+        if (!outcome.notice.isEmpty())
+            m_platform.messages.inform(outcome.notice);
         offerLeftMarks();
         offerForeignCopies();
         break;

@@ -11,6 +11,7 @@
 #include "platform/terminal.h"
 #include "report/report.h"
 #include "reportwriter.h"
+#include "resultsfile/otherencodings.h"
 #include "texts.h"
 
 #include <QDate>
@@ -66,9 +67,13 @@ int run(int argc, char* argv[]) {
     const QString& outputPath = arguments.at(2);
 
     DiskFileStore files;
-    const FileStore::ReadResult read = files.read(journalPath);
+    FileStore::ReadResult read = files.read(journalPath);
     if (!read.bytes)
         return fail(Texts::reportReadFailed(journalPath, read.error));
+    // A journal Notepad saved again in UTF-8 or UTF-16 is reported as the window would show it.
+    if (std::optional<ResultsFile::Recoded> recoded =
+            ResultsFile::recodedFromOtherEncoding(*read.bytes))
+        read.bytes = std::move(recoded->bytes);
     // A report written over its own journal would take the journal with it.
     if (ReportWriter::isTheJournal(outputPath, journalPath))
         return fail(Texts::reportOverJournal(outputPath));

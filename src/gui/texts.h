@@ -4,6 +4,7 @@
 
 #include "questionnaire/questionnaire.h"
 #include "report/report.h"
+#include "resultsfile/otherencodings.h"
 #include "resultsfile/resultsfile.h"
 
 #include <QDate>
@@ -142,6 +143,17 @@ inline QString rememberedUnreachableMessage(const QString& path) {
     return QStringLiteral("Журнал\n%1\nсейчас недоступен: нет диска или папки, где он сохранён. "
                           "Откройте его снова, когда они появятся.")
         .arg(shownPath(path));
+}
+// A journal another program saved again in a Unicode encoding, as Notepad does.
+inline QString otherEncodingNotice(const QString& fileName, ResultsFile::OtherEncoding encoding) {
+    const QString name = encoding == ResultsFile::OtherEncoding::Utf8 ||
+                                 encoding == ResultsFile::OtherEncoding::Utf8WithMark
+                             ? QStringLiteral("UTF-8")
+                             : QStringLiteral("UTF-16");
+    return QStringLiteral("Журнал «%1» был сохранён другой программой в кодировке %2. Он прочитан; "
+                          "при следующем сохранении он будет записан в кодировке Windows-1251, "
+                          "как его пишет Велунар.")
+        .arg(fileName, name);
 }
 inline QString notAJournalAnymoreMessage(const QString& path) {
     return QStringLiteral("Файл\n%1\nбыл изменён другой программой и больше не читается как "

@@ -3,11 +3,13 @@
 // file, its record of unsaved marks and the session's own state.
 #include "fixtures.h"
 #include "resultsfile/resultsfile.h"
+#include "resultsfile/textlines.h"
 #include "scripted.h"
 #include "session/journalsession.h"
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <algorithm>
@@ -39,6 +41,8 @@ private slots:
     void relativePathMadeFull();
     void outsideChangeFollowedBesideMarks();
     void saveTellsWhetherMarksWereMerged();
+    void journalInOtherEncodingSavedInOwn_data();
+    void journalInOtherEncodingSavedInOwn();
 };
 
 void TestJournalSession::failedLoadChangesNothing() {
@@ -139,6 +143,45 @@ void TestJournalSession::saveTellsWhetherMarksWereMerged() {
     QVERIFY(writeLines(other, exampleJournal({{Peanuts, {"5", "04.03.2012"}}})));
     QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Saved);
     QCOMPARE(readBytes(other), fileBytes(exampleJournal({{Peanuts, {"5", "04.03.2012"}}})));
+}
+
+void TestJournalSession::journalInOtherEncodingSavedInOwn_data() {
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("UTF-8 without a mark")
+        << QByteArray() << QStringLiteral("UTF-8") << QStringLiteral("UTF-8");
+    QTest::newRow("UTF-8 with its mark")
+        << QByteArray("\xEF\xBB\xBF") << QStringLiteral("UTF-8") << QStringLiteral("UTF-8");
+    QTest::newRow("UTF-16 as Notepad writes it")
+        << QByteArray("\xFF\xFE") << QStringLiteral("UTF-16LE") << QStringLiteral("UTF-16");
+}
+
+// Notepad saved the journal again in its own default: it is read, the user is told once, and the
+// next save writes the marks in Windows-1251 with CR LF, as the program always writes.
+void TestJournalSession::journalInOtherEncodingSavedInOwn() {
+    QFETCH(const QByteArray, prefix);
+    QFETCH(const QString, codec);
+    QFETCH(const QString, named);
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.doc"));
+    const QString text =
+        ResultsFile::decodeText(fileBytes(exampleJournal({{Peanuts, {"2", "04.03.2012"}}})));
+    QStringEncoder encoder(codec == QLatin1String("UTF-8") ? QStringConverter::Utf8
+                                                           : QStringConverter::Utf16LE);
+    QVERIFY(writeBytes(path, prefix + QByteArray(encoder.encode(text))));
+
+    JournalSession session(platform.platform());
+    const JournalSession::LoadOutcome loaded = session.load(path);
+    QCOMPARE(loaded.kind, JournalSession::LoadOutcome::Loaded);
+    QVERIFY2(loaded.notice.contains(named) && loaded.notice.contains(u"Windows-1251"),
+             qPrintable(loaded.notice));
+    QCOMPARE(session.journal().foods().at(rowOf(session.journal(), Peanuts)).count, 2u);
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
+    QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Saved);
+    QCOMPARE(readBytes(path), fileBytes(exampleJournal(
+                                  {{Peanuts, {"2", "04.03.2012"}}, {Fish, {"1", "05.03.2012"}}})));
+    QVERIFY(session.load(path).notice.isEmpty());
 }
 
 QTEST_MAIN(TestJournalSession)

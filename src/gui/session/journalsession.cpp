@@ -89,11 +89,25 @@ void JournalSession::setPath(const QString& path) {
     emit pathChanged();
 }
 
+// A journal that another program saved again in UTF-8 or UTF-16 (Notepad's choices) is read as the
+// same text in Windows-1251, which its next save writes.
+JournalSession::JournalRead JournalSession::readJournalFile(const QString& path) const {
+    JournalRead read{m_platform.files.read(path), std::nullopt};
+    if (read.file.bytes)
+        if (std::optional<ResultsFile::Recoded> recoded =
+                ResultsFile::recodedFromOtherEncoding(*read.file.bytes)) {
+            read.file.bytes = std::move(recoded->bytes);
+            read.recodedFrom = recoded->from;
+        }
+    return read;
+}
+
 JournalSession::LoadOutcome JournalSession::load(const QString& givenPath) {
     const QString path = absolutePath(givenPath);
-    const FileStore::ReadResult read = m_platform.files.read(path);
+    const JournalRead journalRead = readJournalFile(path);
+    const FileStore::ReadResult& read = journalRead.file;
     if (!read.bytes)
-        return {LoadOutcome::Failed, Texts::readFailedMessage(path, read.error)};
+        return {LoadOutcome::Failed, Texts::readFailedMessage(path, read.error), {}};
     // Marks still unsaved here were declined when the load was asked for: their record goes too.
     if (hasUnsavedMarks())
         m_platform.recovery.remove(m_path);
@@ -119,15 +133,19 @@ JournalSession::LoadOutcome JournalSession::load(const QString& givenPath) {
     }
     // A copy that a sync program made while the program was closed.
     takeInConflictCopies();
-    return {outcome == Journal::LoadOutcome::Loaded ? LoadOutcome::Loaded
-                                                    : LoadOutcome::NotAJournal,
-            {}};
+    if (outcome != Journal::LoadOutcome::Loaded)
+        return {LoadOutcome::NotAJournal, {}, {}};
+    return {LoadOutcome::Loaded,
+            {},
+            journalRead.recodedFrom
+                ? Texts::otherEncodingNotice(fileName(), *journalRead.recodedFrom)
+                : QString()};
 }
 
 JournalSession::LoadOutcome JournalSession::loadRemembered() {
     const JournalSetting::Value remembered = m_platform.setting.read();
     if (!remembered.error.isEmpty())
-        return {LoadOutcome::Failed, Texts::settingFailedMessage(remembered.error)};
+        return {LoadOutcome::Failed, Texts::settingFailedMessage(remembered.error), {}};
     if (!m_platform.files.isFile(remembered.path)) {
         // A file deleted from its folder is let go without a word; one whose folder or drive is
         // not there now (a memory stick, a network drive) is named, for the user to bring back.
@@ -135,7 +153,8 @@ JournalSession::LoadOutcome JournalSession::loadRemembered() {
                                  !QFileInfo::exists(remembered.path) &&
                                  !QFileInfo(remembered.path).absoluteDir().exists();
         return {LoadOutcome::NothingRemembered,
-                unreachable ? Texts::rememberedUnreachableMessage(remembered.path) : QString()};
+                unreachable ? Texts::rememberedUnreachableMessage(remembered.path) : QString(),
+                {}};
     }
     return load(remembered.path);
 }
@@ -162,7 +181,7 @@ void JournalSession::takeInOutsideChange() {
         }
         return;
     }
-    const FileStore::ReadResult read = m_platform.files.read(m_path);
+    const FileStore::ReadResult read = readJournalFile(m_path).file;
     if (!read.bytes || !readsWhole(*read.bytes) ||
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
@@ -247,7 +266,7 @@ void JournalSession::takeInJournalFromDisk(const QByteArray& bytes,
 // The journal changed by another program while marks wait here: the change becomes events, written
 // beside those already on disk, without the marks, which wait for the user's save.
 void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
-    const FileStore::ReadResult read = m_platform.files.read(m_path);
+    const FileStore::ReadResult read = readJournalFile(m_path).file;
     if (!events.file || !events.file->hasStart() || !read.bytes || !readsWhole(*read.bytes) ||
         m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes) ||
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
@@ -464,7 +483,8 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
         return {SaveOutcome::Saved, {}, false};
     const QDate today = m_platform.clock.today();
     bool merged = false;
-    const FileStore::ReadResult onDisk = m_platform.files.read(m_path);
+    const JournalRead journalOnDisk = readJournalFile(m_path);
+    const FileStore::ReadResult& onDisk = journalOnDisk.file;
     if (!onDisk.bytes && m_platform.files.isFile(m_path))
         return failed(Texts::readFailedMessage(m_path, onDisk.error));
     const QString eventsPath = eventsPathOf(m_path);
@@ -513,7 +533,8 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
         if (!error.isEmpty())
             return failed(Texts::writeFailedMessage(m_path, error));
     }
-    if (onDisk.bytes != bytes) {
+    // A journal in another encoding is written in the program's own, even with the same text.
+    if (onDisk.bytes != bytes || journalOnDisk.recodedFrom) {
         // Neither the copy nor the record of the save may stop the save itself.
         if (onDisk.bytes && readsWhole(*onDisk.bytes))
             dailyCopies().keepBeforeSave(m_path, *onDisk.bytes, today,
@@ -582,7 +603,7 @@ void JournalSession::discardMarks() {
 }
 
 JournalSession::CompareOutcome JournalSession::compareWith(const QString& path) {
-    const FileStore::ReadResult read = m_platform.files.read(path);
+    const FileStore::ReadResult read = readJournalFile(path).file;
     if (!read.bytes)
         return {CompareOutcome::Failed, Texts::readFailedMessage(path, read.error)};
     if (!m_journal.compareWith(*read.bytes))

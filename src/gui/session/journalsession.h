@@ -10,6 +10,7 @@
 #include "platform/dailycopystore.h"
 #include "platform/edges.h"
 #include "platform/ownsavestore.h"
+#include "resultsfile/otherencodings.h"
 
 #include <QHash>
 #include <QObject>
@@ -44,6 +45,7 @@ public:
     struct LoadOutcome {
         enum Kind { Loaded, NotAJournal, Failed, NothingRemembered } kind;
         QString failure; // the message of Failed; of NothingRemembered, when it cannot be reached
+        QString notice;  // of Loaded: what the user is told once about the file
     };
     // Reads the file and opens it; a file that cannot be read changes nothing here.
     LoadOutcome load(const QString& path);
@@ -144,6 +146,11 @@ private:
         std::optional<QByteArray> bytes;  // the file as read; nullopt when there is none
         QStringList copies;               // copies taken in, to go once the union is written
     };
+    struct JournalRead {
+        FileStore::ReadResult file;
+        std::optional<ResultsFile::OtherEncoding> recodedFrom;
+    };
+    JournalRead readJournalFile(const QString& path) const;
     EventsOnDisk takeInEventsFromDisk();
     void takeInJournalFromDisk(const QByteArray& bytes,
                                const std::optional<MarkEventLog>& known = std::nullopt);
