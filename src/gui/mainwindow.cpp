@@ -255,7 +255,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
     dietPage()->loadDroppedJournal(path);
 }
 
+void MainWindow::endWithTheSession() {
+    rememberOpenJournal();
+    m_endingWithTheSession = true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // No one is there to answer: the system ends the program soon after asking.
+    if (m_endingWithTheSession) {
+        event->accept();
+        return;
+    }
     m_askingBeforeClosing = true;
     const bool mayClose = !m_dietPage || m_dietPage->maybeSave(DietPage::Leaving::WithTheWindow);
     m_askingBeforeClosing = false;

@@ -42,6 +42,9 @@ public:
 
     // Remembers the open journal for the next start, as closing does.
     void rememberOpenJournal();
+    // The user's session ends (logoff, shutdown): the journal is remembered, and the window
+    // closes without a question, its unsaved marks kept in their record for the next start.
+    void endWithTheSession();
 
 public slots:
     // A file handed over by a later start of the program: the window comes to the front and loads
@@ -75,4 +78,5 @@ private:
     QStringList m_waitingFiles;
     QTimer* m_waitingFilesTimer = nullptr;
     bool m_askingBeforeClosing = false;
+    bool m_endingWithTheSession = false;
 };

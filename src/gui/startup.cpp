@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSessionManager>
 #include <QThread>
 #include <QTranslator>
 
@@ -95,6 +96,10 @@ int runWindow(int argc, char* argv[], const Startup::Watch& watch) {
         }
         QCoreApplication::exit(0);
     });
+    // Windows asks before a logoff or shutdown (WM_QUERYENDSESSION), then quits the program by
+    // closing its window.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.endWithTheSession(); });
     Startup::afterFirstFrame(window, [&instance] { instance.listen(); });
     if (watch.beforeShow)
         watch.beforeShow(window);

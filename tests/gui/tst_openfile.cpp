@@ -67,6 +67,7 @@ private slots:
     void fileNameOfAnyPath_data();
     void fileNameOfAnyPath();
     void relativePathMadeFull();
+    void sessionEndAsksNothing();
 };
 
 void TestOpenFile::opensLikeLoadData_data() {
@@ -287,6 +288,30 @@ void TestOpenFile::relativePathMadeFull() {
     QVERIFY(w.showDietPage());
     QCOMPARE(w.journalPath(), path);
     QCOMPARE(w.texts(w.foodList, 0), exampleFoods());
+    QCOMPARE(platform.messages.questions.size(), 1);
+    QCOMPARE(w.foodRows().first(), exampleFoods().first() + QStringLiteral("|1|05.03.2012"));
+}
+
+// A logoff or shutdown: the window closes without the question, the journal is remembered and the
+// unsaved mark waits in its record, offered at the next start.
+void TestOpenFile::sessionEndAsksNothing() {
+    const QString path = platform.path(JournalName);
+    QVERIFY(writeLines(path, exampleResult()));
+    {
+        WindowDriver ending(platform);
+        QVERIFY(ending.show());
+        ending.window.openJournalFile(path);
+        ending.mark(exampleFoods().first());
+        ending.window.endWithTheSession();
+        QVERIFY(ending.window.close());
+        QVERIFY(platform.messages.questions.isEmpty());
+    }
+    QCOMPARE(platform.setting->read().path, path);
+    QCOMPARE(readBytes(path), fileBytes(exampleResult()));
+
+    WindowDriver& w = window();
+    platform.messages.choices.enqueue(Messages::Choice::Yes);
+    QVERIFY(w.showDietPage());
     QCOMPARE(platform.messages.questions.size(), 1);
     QCOMPARE(w.foodRows().first(), exampleFoods().first() + QStringLiteral("|1|05.03.2012"));
 }
