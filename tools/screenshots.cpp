@@ -56,6 +56,7 @@ public:
     QQueue<QString> openPaths;
     QQueue<QString> reportPaths;
     std::optional<QString> askSavePath() override { return next(savePaths); }
+    std::optional<QString> askSavePathOffering(const QString&) override { return next(savePaths); }
     std::optional<QString> askOpenPath() override { return next(openPaths); }
     std::optional<QString> askReportPath(const QString&) override { return next(reportPaths); }
     void useFolderOf(const QString&) override {}

@@ -303,7 +303,8 @@ void DietPage::restoreLeftMarks(const QString& key) {
         return;
     QString failure = outcome.failure;
     while (m_platform.messages.askAfterError(Texts::withSaveElsewhere(failure))) {
-        const std::optional<QString> path = m_platform.dialogs.askSavePath();
+        const std::optional<QString> path =
+            m_platform.dialogs.askSavePathOffering(m_session.freePathBesideJournal());
         if (!path)
             return;
         failure = m_session.keepLeftMarksIn(key, *path);
@@ -389,7 +390,8 @@ bool DietPage::finishSave(JournalSession::SaveOutcome outcome) {
         }
         if (!m_platform.messages.askAfterError(Texts::withSaveElsewhere(outcome.failure)))
             return false;
-        const std::optional<QString> path = m_platform.dialogs.askSavePath();
+        const std::optional<QString> path =
+            m_platform.dialogs.askSavePathOffering(m_session.freePathBesideJournal());
         if (!path)
             return false;
         // The journal itself, by its name or another (a link, a short name): its own save, which

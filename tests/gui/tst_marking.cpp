@@ -3,6 +3,7 @@
 #include "windowsuite.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -444,6 +445,11 @@ void TestMarking::anotherFileThatIsTheJournalMerges() {
     w.click(w.saveButton);
 
     QVERIFY(platform.allAnswersUsed());
+    // The dialog offered a name of its own beside the journal, never the journal's.
+    QCOMPARE(platform.dialogs.offeredSavePaths,
+             QStringList{QDir::toNativeSeparators(
+                 platform.path(QFileInfo(ExampleName).completeBaseName() + QStringLiteral(" (2).") +
+                               QFileInfo(ExampleName).suffix()))});
     QCOMPARE(platform.messages.errors.size(), 1);
     QCOMPARE(Fixtures::readBytes(path),
              fileBytes(exampleJournal(

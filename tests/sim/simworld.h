@@ -84,6 +84,7 @@ public:
 class NoDialogs : public FileDialogs {
 public:
     std::optional<QString> askSavePath() override { return std::nullopt; }
+    std::optional<QString> askSavePathOffering(const QString&) override { return std::nullopt; }
     std::optional<QString> askOpenPath() override { return std::nullopt; }
     std::optional<QString> askReportPath(const QString&) override { return std::nullopt; }
     void useFolderOf(const QString&) override {}

@@ -33,6 +33,8 @@ public:
     virtual ~FileDialogs() = default;
     // The chosen full path, or nullopt when the user cancelled.
     virtual std::optional<QString> askSavePath() = 0;
+    // The same dialog offering proposedPath, for marks that are not to go where the journal is.
+    virtual std::optional<QString> askSavePathOffering(const QString& proposedPath) = 0;
     virtual std::optional<QString> askOpenPath() = 0;
     // The save dialog of a report, offering proposedName in the folder of the last file used.
     virtual std::optional<QString> askReportPath(const QString& proposedName) = 0;

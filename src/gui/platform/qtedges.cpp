@@ -84,6 +84,15 @@ std::optional<QString> QtFileDialogs::askSavePath() {
     return run(saveDialog());
 }
 
+std::optional<QString> QtFileDialogs::askSavePathOffering(const QString& proposedPath) {
+    QFileDialog* dialog = saveDialog();
+    if (proposedPath.isEmpty())
+        return run(dialog);
+    dialog->setDirectory(QFileInfo(proposedPath).absolutePath());
+    dialog->selectFile(QFileInfo(proposedPath).fileName());
+    return run(dialog);
+}
+
 std::optional<QString> QtFileDialogs::askOpenPath() {
     return run(openDialog());
 }

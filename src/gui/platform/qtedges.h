@@ -30,6 +30,7 @@ public:
     // The window the dialogs belong to; set before the first dialog runs.
     void setOwner(QWidget* owner) { m_owner = owner; }
     std::optional<QString> askSavePath() override;
+    std::optional<QString> askSavePathOffering(const QString& proposedPath) override;
     std::optional<QString> askOpenPath() override;
     std::optional<QString> askReportPath(const QString& proposedName) override;
     void useFolderOf(const QString& path) override;

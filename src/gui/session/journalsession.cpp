@@ -159,6 +159,19 @@ JournalSession::LoadOutcome JournalSession::loadRemembered() {
     return load(remembered.path);
 }
 
+QString JournalSession::freePathBesideJournal() const {
+    if (m_path.isEmpty())
+        return {};
+    const QFileInfo journal(m_path);
+    const QString suffix = journal.suffix().isEmpty() ? QString() : u'.' + journal.suffix();
+    for (int number = 2;; ++number) {
+        const QString path = journal.dir().filePath(
+            QStringLiteral("%1 (%2)%3").arg(journal.completeBaseName()).arg(number).arg(suffix));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return QDir::toNativeSeparators(path);
+    }
+}
+
 void JournalSession::remember() {
     if (m_platform.files.isFile(m_path))
         m_platform.setting.write(m_path);

@@ -51,6 +51,9 @@ public:
     LoadOutcome load(const QString& path);
     // The journal remembered from the last run, when its file exists.
     LoadOutcome loadRemembered();
+    // A name beside the journal that no file has yet, as "журнал (2).doc", for marks that cannot
+    // go into the journal itself.
+    QString freePathBesideJournal() const;
     // Remembers the open journal for the next start, while its file exists.
     void remember();
 

@@ -76,6 +76,12 @@ public:
     int openRuns = 0;
 
     std::optional<QString> askSavePath() override { return next(savePaths, saveRuns); }
+    // The paths the save dialog offered, in order.
+    QStringList offeredSavePaths;
+    std::optional<QString> askSavePathOffering(const QString& proposedPath) override {
+        offeredSavePaths.append(proposedPath);
+        return next(savePaths, saveRuns);
+    }
     std::optional<QString> askOpenPath() override { return next(openPaths, openRuns); }
     // The report's dialog: the names it proposed, in order.
     QQueue<QString> reportPaths;
