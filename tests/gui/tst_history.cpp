@@ -6,11 +6,13 @@
 #include "models/historymodel.h"
 #include "models/rowcolours.h"
 #include "platform/dailycopystore.h"
+#include "platform/privatestate.h"
 #include "windowsuite.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -76,6 +78,7 @@ private slots:
     void openedByKeyAndMenus_data();
     void openedByKeyAndMenus();
     void cellsAndLines();
+    void eventsTellTheDaysWithoutCopies();
     void followsASave();
     void dayOpenedAfterTheQuestion_data();
     void dayOpenedAfterTheQuestion();
@@ -204,6 +207,20 @@ void TestHistory::cellsAndLines() {
     QCOMPARE(lines(), ELine4Days + u'\n' + B12Line4Days);
 }
 
+// The daily copies of this computer are gone (another computer, a new user account): the events
+// that travel with the journal still tell each day.
+void TestHistory::eventsTellTheDaysWithoutCopies() {
+    useForFourDays();
+    QVERIFY(QDir(PrivateState::dataFolder() + QStringLiteral("/daily-copies")).removeRecursively());
+    QVERIFY(openHistory(Way::CtrlH));
+    QTableView* view = table();
+    QVERIFY(view);
+    QCOMPARE(cellName(view, 0, 0), QStringLiteral("Е (токоферол), 05.03.2012: требуется"));
+    QCOMPARE(cellName(view, 0, 1), QStringLiteral("Е (токоферол), 06.03.2012: в процессе"));
+    QCOMPARE(cellName(view, 0, 3), QStringLiteral("Е (токоферол), 08.03.2012: не нужно"));
+    QCOMPARE(lines(), ELine4Days + u'\n' + B12Line4Days);
+}
+
 void TestHistory::followsASave() {
     WindowDriver& w = window();
     QVERIFY(writeLines(journalPath(), exampleJournal()));
@@ -266,9 +283,9 @@ void TestHistory::dayOpenedAfterTheQuestion() {
     // The journal it replaced is today's copy: the step can be taken back the same way.
     const QDir copies(DailyCopyStore().folderOf(journalPath()));
     QCOMPARE(readBytes(copies.filePath(QStringLiteral("2012-03-08.doc"))), fourDays);
+    // The events tell each day as it ended: today ended as the 6th did.
     QCOMPARE(lines().section(u'\n', 0, 0),
-             QStringLiteral("Е (токоферол): требуется с 05.03.2012, в процессе с 06.03.2012, не "
-                            "нужно с 07.03.2012, в процессе с 08.03.2012"));
+             QStringLiteral("Е (токоферол): требуется с 05.03.2012, в процессе с 06.03.2012"));
 }
 
 void TestHistory::noAtTheQuestionsKeepsTheFile() {

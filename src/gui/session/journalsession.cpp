@@ -798,6 +798,16 @@ JournalHistory::Sources JournalSession::historySources() {
     if (std::none_of(sources.copies.cbegin(), sources.copies.cend(),
                      [&](const JournalHistory::DailyCopy& copy) { return copy.day == today; }))
         sources.copies.append({today, m_journal.diskBytes()});
+    // Since the events began, each day's end is their projection up to it: exact on every
+    // computer that shares the journal, whatever copies this one kept.
+    if (m_journal.hasEvents()) {
+        const MarkEventLog events = m_journal.events();
+        sources.eventsBegin = events.firstDay();
+        const QList<FoodEntry> rows = sources.todaysFoods;
+        sources.foodsAtEndOf = [events, rows](const QDate& day) {
+            return events.projectUpTo(rows, day);
+        };
+    }
     return sources;
 }
 
