@@ -119,7 +119,7 @@ lint-package: package
 bench: configure
 	@scripts/install-deps xvfb xauth
 	cmake --build $(BUILD) --target velunar_bench_startup velunar_bench_rusage \
-		velunar_bench_window velunar_bench_core velunar_bench_history -j $(JOBS)
+		velunar_bench_window velunar_bench_core velunar_bench_history velunar_bench_events -j $(JOBS)
 	scripts/bench $(BUILD)
 
 # The README's pictures in docs/, made again under Xvfb from a fixed date and script.
