@@ -74,9 +74,11 @@ std::optional<QString> unescaped(const QString& text) {
     return out;
 }
 
+// 32 lower-case hexadecimal digits; checked by hand, as every line of a long file has one.
 bool isId(const QString& text) {
-    static const QRegularExpression hex(QStringLiteral("\\A[0-9a-f]{32}\\z"));
-    return hex.match(text).hasMatch();
+    return text.size() == 32 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
 std::optional<std::uint64_t> number(const QString& text) {
@@ -396,12 +398,15 @@ qsizetype MarkEventLog::unite(const MarkEventLog& other) {
     qsizetype added = 0;
     qsizetype event = 0;
     for (const QString& text : other.m_lines) {
+        // The other's lines hold its events in their order, bad lines between them.
+        const bool isEvent =
+            event < other.m_events.size() && line(other.m_events.at(event)) == text;
         if (m_lineSet.contains(text)) {
-            if (event < other.m_events.size() && line(other.m_events.at(event)) == text)
+            if (isEvent)
                 ++event;
             continue;
         }
-        if (event < other.m_events.size() && line(other.m_events.at(event)) == text) {
+        if (isEvent) {
             added += add(other.m_events.at(event)) ? 1 : 0;
             ++event;
         } else {

@@ -15,6 +15,22 @@ bool isAsciiDigit(QChar c) {
 QString formatDate(const QDate& date) {
     if (!date.isValid())
         return {};
+    // Digit by digit: a long events file formats a date on every line it reads.
+    const int year = date.year();
+    if (year >= 1 && year <= 9999) {
+        const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+        const QChar text[10] = {digit(date.day() / 10),
+                                digit(date.day()),
+                                u'.',
+                                digit(date.month() / 10),
+                                digit(date.month()),
+                                u'.',
+                                digit(year / 1000),
+                                digit(year / 100),
+                                digit(year / 10),
+                                digit(year)};
+        return QString(text, 10);
+    }
     return QStringLiteral("%1.%2.%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
