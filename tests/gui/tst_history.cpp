@@ -90,6 +90,8 @@ private:
     // The example journal used on four days, one save a day: E moves from "требуется" to "в
     // процессе" on the 2nd day and to "не нужно" on the 4th.
     void useForFourDays();
+    // The example journal written, shown on the diet page of an active window.
+    void openExampleJournal();
     void markAndSave(const QDate& day, const QString& food);
     HistoryWindow* openHistory(Way way);
     QTableView* table() const;
@@ -104,12 +106,16 @@ void TestHistory::markAndSave(const QDate& day, const QString& food) {
     QCOMPARE(w.saveButton->text(), Shown::SavedCaption);
 }
 
-void TestHistory::useForFourDays() {
+void TestHistory::openExampleJournal() {
     WindowDriver& w = window();
     QVERIFY(writeLines(journalPath(), exampleJournal()));
     QVERIFY(w.showActive());
     QVERIFY(w.showDietPage());
     w.load(journalPath());
+}
+
+void TestHistory::useForFourDays() {
+    openExampleJournal();
     markAndSave(Day1, Almond);
     markAndSave(Day1.addDays(1), Peanut);
     markAndSave(Day1.addDays(2), Oats);
@@ -222,11 +228,7 @@ void TestHistory::eventsTellTheDaysWithoutCopies() {
 }
 
 void TestHistory::followsASave() {
-    WindowDriver& w = window();
-    QVERIFY(writeLines(journalPath(), exampleJournal()));
-    QVERIFY(w.showActive());
-    QVERIFY(w.showDietPage());
-    w.load(journalPath());
+    openExampleJournal();
     markAndSave(Day1, Almond);
     markAndSave(Day1.addDays(1), Peanut);
     platform.clock.date = Day1.addDays(3);
