@@ -158,9 +158,12 @@ bench-windows:
 	scripts/bench-windows $(WINDOWS_BUILD)
 
 # Every suite of that build under Wine, in a Wine prefix of its own in $(WINDOWS_BUILD)/wine.
+# Under Wine a suite started together with others now and then stops writing and never ends, while
+# the same suite alone passes in seconds: such a suite is stopped after two minutes and run again.
 test-windows: windows
 	$(WINDOWS_BUILD)/wine-run
-	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120 \
+		--repeat after-timeout:3
 
 # The installer $(WINDOWS_BUILD)/velunar-<version>-win64-setup.exe and the portable zip beside it;
 # then the installer is tried under Wine: a silent install, the program started under Xvfb with a
