@@ -159,7 +159,8 @@ bench-windows:
 
 # Every suite of that build under Wine, in a Wine prefix of its own in $(WINDOWS_BUILD)/wine.
 # Under Wine a suite started together with others now and then stops writing and never ends, while
-# the same suite alone passes in seconds: such a suite is stopped after two minutes and run again.
+# the same suite alone passes in seconds: such a suite is stopped at its time limit (the suites'
+# own 300 s, where they set one, else 120 s) and run again.
 test-windows: windows
 	$(WINDOWS_BUILD)/wine-run
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120 \
