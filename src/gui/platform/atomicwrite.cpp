@@ -122,6 +122,21 @@ QString renameOver(const QString& source, const QString& target, bool targetExis
     for (int attempt = 0; attempt <= HeldRetries; ++attempt) {
         if (attempt > 0)
             Sleep(HeldRetryMs);
+        // A held journal is waited for before ReplaceFileW is tried: a failed one may leave
+        // temporary files of its own beside the journal (Wine's do).
+        if (targetExists) {
+            const HANDLE probe =
+                CreateFileW(wide(to), GENERIC_READ | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (probe == INVALID_HANDLE_VALUE) {
+                code = GetLastError();
+                if (isHeld(code))
+                    continue;
+            } else {
+                CloseHandle(probe);
+            }
+        }
         const bool replaced =
             targetExists
                 ? ReplaceFileW(wide(to), wide(from), nullptr,
