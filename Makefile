@@ -84,10 +84,13 @@ fuzz:
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DVELUNAR_FUZZ=ON -DVELUNAR_SANITIZE=address,undefined -DVELUNAR_BUILD_TESTS=OFF \
 		$(CMAKE_FLAGS)
-	cmake --build $(FUZZ_BUILD) --target velunar_fuzz_journal -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) --target velunar_fuzz_journal velunar_fuzz_events -j $(JOBS)
 	rm -rf $(FUZZ_BUILD)/corpus && cp -r fuzz/corpus $(FUZZ_BUILD)/corpus
 	cd $(FUZZ_BUILD) && fuzz/velunar_fuzz_journal -max_total_time=$(FUZZ_SECONDS) \
 		-print_final_stats=1 corpus
+	rm -rf $(FUZZ_BUILD)/events-corpus && cp -r fuzz/events-corpus $(FUZZ_BUILD)/events-corpus
+	cd $(FUZZ_BUILD) && fuzz/velunar_fuzz_events -max_total_time=$(FUZZ_SECONDS) \
+		-print_final_stats=1 events-corpus
 
 # The desktop entry, the AppStream metainfo and the manual page, checked by their own validators.
 validate: configure

@@ -82,6 +82,10 @@ inline const QString NotEventsReason =
 inline const QString NotRegularFileReason =
     QStringLiteral("Это не обычный файл: устройство, канал или сокет не читаются и не заменяются.");
 inline const QString ReadOnlyDiskReason = QStringLiteral("Диск доступен только для чтения.");
+inline const QString HeldByOtherProgramReason =
+    QStringLiteral("Файл открыт в другой программе. Закройте его там и сохраните снова.");
+inline const QString ReadOnlyAttributeReason =
+    QStringLiteral("У файла атрибут «только для чтения». Снимите его в свойствах файла.");
 inline const QString PlantedLinkReason =
     QStringLiteral("Это ссылка другого пользователя в общей папке: по ней файл не записывается.");
 // The temporary file beside the target could not be made: the folder, not the file, is the cause.

@@ -127,9 +127,10 @@ void TestSaveFaults::failedSaveKeepsFileAndMarks_data() {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("reason"); // "%1" stands for the journal's path
 
-    // The reason is the system's own text for the error.
+    // The reason is the system's own text for the error; on Windows the read-only attribute is
+    // named, as the user can take it off in the file's properties.
 #ifdef Q_OS_WIN
-    const QString readOnlyReason = qt_error_string(ERROR_ACCESS_DENIED);
+    const QString readOnlyReason = Texts::ReadOnlyAttributeReason;
     const QString noFolder = qt_error_string(ERROR_PATH_NOT_FOUND);
 #else
     const QString readOnlyReason = QStringLiteral("Permission denied");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real edges as they meet Windows: the registry key of the remembered journal, the shell's
 // "open" of the web link, and files with Cyrillic names on a drive with backslashed paths.
+#include "platform/atomicwrite.h"
 #include "platform/fileidentity.h"
 #include "platform/qtedges.h"
 #include "reportwriter.h"
@@ -11,7 +12,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
+
+#include <memory>
 
 #include <windows.h>
 
@@ -34,6 +38,8 @@ private slots:
     void filesWithBackslashedCyrillicPaths();
     void oneIdentityPerFile_data();
     void oneIdentityPerFile();
+    void writerKeepsWhatWindowsKeeps_data();
+    void writerKeepsWhatWindowsKeeps();
 };
 
 void TestWindowsEdges::init() {
@@ -183,6 +189,90 @@ void TestWindowsEdges::oneIdentityPerFile() {
     // Records and copies are kept under one key for every name but a link's.
     if (same && door != QLatin1String("hard link") && door != QLatin1String("prefix"))
         QCOMPARE(FileIdentity::key(name), FileIdentity::key(journal));
+}
+
+void TestWindowsEdges::writerKeepsWhatWindowsKeeps_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("hidden and system") << QStringLiteral("hidden") << true << QString();
+    QTest::newRow("a hard link") << QStringLiteral("link") << true << QString();
+    QTest::newRow("held for a moment, as a scanner holds it")
+        << QStringLiteral("brief") << true << QString();
+    QTest::newRow("held by another program")
+        << QStringLiteral("held") << false << Texts::HeldByOtherProgramReason;
+    QTest::newRow("read-only") << QStringLiteral("readonly") << false
+                               << Texts::ReadOnlyAttributeReason;
+}
+
+// The journal as Windows knows it stays so after a save, and a save that cannot be made says why
+// and leaves the old bytes.
+void TestWindowsEdges::writerKeepsWhatWindowsKeeps() {
+    QFETCH(const QString, state);
+    QFETCH(const bool, saved);
+    QFETCH(const QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString journal = QDir::toNativeSeparators(dir.filePath(QStringLiteral("журнал.doc")));
+    const auto wide = [](const QString& path) {
+        return reinterpret_cast<const wchar_t*>(path.utf16());
+    };
+    const QByteArray oldBytes("\xf0\xfb\xe1\xe0    (1,06.03.2012)\r\n");
+    const QByteArray newBytes("\xf0\xfb\xe1\xe0    (2,17.12.2026)\r\n");
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(oldBytes);
+    file.close();
+    const QString link = QDir::toNativeSeparators(dir.filePath(QStringLiteral("копия.doc")));
+    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
+    if (state == QLatin1String("hidden"))
+        attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
+    if (state == QLatin1String("readonly"))
+        attributes = FILE_ATTRIBUTE_READONLY;
+    QVERIFY(SetFileAttributesW(wide(journal), attributes));
+    if (state == QLatin1String("link"))
+        QVERIFY(CreateHardLinkW(wide(link), wide(journal), nullptr));
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (state == QLatin1String("held") || state == QLatin1String("brief")) {
+        held = CreateFileW(wide(journal), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+    }
+    std::unique_ptr<QThread> releaser;
+    if (state == QLatin1String("brief")) {
+        releaser.reset(QThread::create([held] {
+            QThread::msleep(400);
+            CloseHandle(held);
+        }));
+        releaser->start();
+    }
+
+    const QString failure = AtomicWrite::replaceFile(journal, newBytes);
+    if (releaser)
+        releaser->wait();
+    if (state == QLatin1String("held"))
+        CloseHandle(held);
+    SetFileAttributesW(wide(journal), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
+
+    QVERIFY2(failure.isEmpty() == saved, qPrintable(failure));
+    if (!saved)
+        QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved ? newBytes : oldBytes);
+    file.close();
+    if (state == QLatin1String("hidden")) {
+        const DWORD now = GetFileAttributesW(wide(journal));
+        QVERIFY(now & FILE_ATTRIBUTE_HIDDEN);
+        QVERIFY(now & FILE_ATTRIBUTE_SYSTEM);
+    }
+    if (state == QLatin1String("link")) {
+        QFile other(link);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), newBytes);
+    }
+    // No temporary file is left beside the journal.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+             state == QLatin1String("link") ? 2 : 1);
 }
 
 QTEST_MAIN(TestWindowsEdges)

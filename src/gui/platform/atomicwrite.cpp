@@ -13,10 +13,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QDateTime>
+
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #else
-#include <QDateTime>
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +48,27 @@ QString temporaryName() {
 }
 
 #ifdef Q_OS_WIN
+
+// How long a save waits for a file another program holds for a moment, as a virus scanner does.
+constexpr int HeldRetries = 20;
+constexpr DWORD HeldRetryMs = 100;
+// A temporary file this old was left by a save that never finished.
+constexpr qint64 LeftoverAgeSeconds = 60;
+
+const wchar_t* wide(const QString& path) {
+    return reinterpret_cast<const wchar_t*>(path.utf16());
+}
+
+bool isHeld(DWORD code) {
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
+// The user's words for what Windows said; the file's own state where it tells more.
+QString reasonOfCode(DWORD code, const QString& fallback) {
+    if (isHeld(code))
+        return Texts::HeldByOtherProgramReason;
+    return SystemReason::of(int(code), fallback);
+}
 
 // The reason Qt took from the system for a failure, or ours where the device reports none.
 QString reasonOf(const QFileDevice& file, const QString& fallback) {
@@ -77,37 +100,196 @@ bool writeAll(QFile& file, const QByteArray& bytes) {
     return true;
 }
 
-// Replaces target by source in one step; empty on success, otherwise the system's reason.
-QString renameOver(const QString& source, const QString& target) {
-    if (MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(source).utf16()),
-                    reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return {};
-    return SystemReason::of(SystemReason::lastCode(), Texts::CannotWriteReason);
+// Temporary files that a save killed midway left behind.
+void removeLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QFileInfo& leftover : dir.entryInfoList({TemporaryPrefix + u'*' + TemporarySuffix},
+                                                       QDir::Files | QDir::Hidden | QDir::System)) {
+        if (leftover.fileName().size() == TemporaryPrefix.size() + 8 + TemporarySuffix.size() &&
+            leftover.lastModified().toUTC().secsTo(now) > LeftoverAgeSeconds)
+            QFile::remove(leftover.absoluteFilePath());
+    }
 }
 
-QString writeFile(const QString& path, const QByteArray& bytes, Durability, Access) {
+// Replaces target by source in one step; empty on success, otherwise the reason. ReplaceFileW
+// keeps what Windows keeps with a file (its attributes, security and streams); a file held by
+// another program for a moment is tried again.
+QString renameOver(const QString& source, const QString& target, bool targetExists) {
+    const QString from = QDir::toNativeSeparators(source);
+    const QString to = QDir::toNativeSeparators(target);
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 0; attempt <= HeldRetries; ++attempt) {
+        if (attempt > 0)
+            Sleep(HeldRetryMs);
+        // A held journal is waited for before ReplaceFileW is tried: a failed one may leave
+        // temporary files of its own beside the journal (Wine's do).
+        if (targetExists) {
+            const HANDLE probe =
+                CreateFileW(wide(to), GENERIC_READ | DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (probe == INVALID_HANDLE_VALUE) {
+                code = GetLastError();
+                if (isHeld(code))
+                    continue;
+            } else {
+                CloseHandle(probe);
+            }
+        }
+        const bool replaced =
+            targetExists
+                ? ReplaceFileW(wide(to), wide(from), nullptr,
+                               REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
+                               nullptr, nullptr)
+                : MoveFileExW(wide(from), wide(to),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        if (replaced)
+            return {};
+        code = GetLastError();
+        if (!isHeld(code) && code != ERROR_ACCESS_DENIED)
+            break;
+    }
+    return reasonOfCode(code, Texts::CannotWriteReason);
+}
+
+// The bytes reach the disk before the rename makes them the journal's.
+bool flushToDisk(QFile& file) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle);
+}
+
+// Opens the file for reading and writing, tried again while another program holds it.
+HANDLE openForWriting(const QString& target, DWORD& code) {
+    for (int attempt = 0; attempt <= HeldRetries; ++attempt) {
+        if (attempt > 0)
+            Sleep(HeldRetryMs);
+        const HANDLE handle =
+            CreateFileW(wide(QDir::toNativeSeparators(target)), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE)
+            return handle;
+        code = GetLastError();
+        if (!isHeld(code))
+            break;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+DWORD linkCount(const QString& target) {
+    const HANDLE handle = CreateFileW(wide(QDir::toNativeSeparators(target)), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return 1;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const DWORD links =
+        GetFileInformationByHandle(handle, &information) ? information.nNumberOfLinks : 1;
+    CloseHandle(handle);
+    return links;
+}
+
+bool writeAllAt0(HANDLE handle, const QByteArray& bytes) {
+    LARGE_INTEGER start{};
+    if (!SetFilePointerEx(handle, start, nullptr, FILE_BEGIN))
+        return false;
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        DWORD step = 0;
+        if (!WriteFile(handle, bytes.constData() + written, DWORD(bytes.size() - written), &step,
+                       nullptr) ||
+            step == 0)
+            return false;
+        written += step;
+    }
+    return SetEndOfFile(handle) != 0;
+}
+
+bool readAll(HANDLE handle, QByteArray& bytes) {
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        DWORD step = 0;
+        if (!ReadFile(handle, buffer, sizeof buffer, &step, nullptr))
+            return false;
+        if (step == 0)
+            return true;
+        bytes.append(buffer, qsizetype(step));
+    }
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes, Durability durability,
+                  Access access);
+
+// A journal with more names than one (a hard link) stays one file under all of them: it is
+// written where it is, after its old bytes are kept, as on other systems.
+QString writeInPlace(const QString& target, const QByteArray& bytes, Durability durability) {
+    DWORD code = ERROR_SUCCESS;
+    const HANDLE handle = openForWriting(target, code);
+    if (handle == INVALID_HANDLE_VALUE)
+        return reasonOfCode(code, Texts::CannotOpenReason);
+    QByteArray oldBytes;
+    QString failure;
+    if (!readAll(handle, oldBytes))
+        failure = reasonOfCode(GetLastError(), Texts::CannotReadReason);
+    const QString copy = keptCopyPath(target);
+    if (failure.isEmpty() && (copy.isEmpty() || !PrivateState::makeFolder(QFileInfo(copy).path())))
+        failure = Texts::keptCopyFailedReason(Texts::CannotCreateReason);
+    if (failure.isEmpty()) {
+        const QString copyFailure = writeFile(copy, oldBytes, durability, Access::Private);
+        if (!copyFailure.isEmpty())
+            failure = Texts::keptCopyFailedReason(copyFailure);
+    }
+    if (failure.isEmpty() && (!writeAllAt0(handle, bytes) ||
+                              (durability == Durability::ToDisk && !FlushFileBuffers(handle)))) {
+        failure = reasonOfCode(GetLastError(), Texts::CannotWriteReason);
+        // The old bytes go back, so that the failure leaves the file as it was.
+        if (writeAllAt0(handle, oldBytes))
+            FlushFileBuffers(handle);
+    }
+    CloseHandle(handle);
+    return failure;
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes, Durability durability, Access) {
     const QFileInfo given(path);
     const QString target = given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath();
     const QFileInfo targetInfo(target);
     if (targetInfo.isDir())
         return Texts::IsFolderReason;
+    const bool exists = targetInfo.exists();
     // A journal made read-only is left alone, although the rename could replace it.
-    if (targetInfo.exists() && !targetInfo.isWritable())
-        return SystemReason::accessDenied(ERROR_ACCESS_DENIED);
+    if (exists) {
+        const DWORD attributes = GetFileAttributesW(wide(QDir::toNativeSeparators(target)));
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return Texts::ReadOnlyAttributeReason;
+        if (!targetInfo.isWritable())
+            return SystemReason::accessDenied(ERROR_ACCESS_DENIED);
+        if (linkCount(target) > 1)
+            return writeInPlace(target, bytes, durability);
+    }
 
+    const QString folder = targetInfo.absolutePath();
+    removeLeftovers(folder);
     QFile temporary;
-    if (!openTemporary(temporary, targetInfo.absolutePath()))
-        return reasonOf(temporary, Texts::CannotCreateReason);
+    if (!openTemporary(temporary, folder)) {
+        const QString reason = reasonOf(temporary, Texts::CannotCreateReason);
+        // A folder that is there and takes no new file is named: the journal itself is not the
+        // cause.
+        if (QFileInfo(folder).isDir())
+            return Texts::folderRefusesFilesReason(QDir::toNativeSeparators(folder), reason);
+        return reason;
+    }
     QString failure;
-    if (!writeAll(temporary, bytes))
+    if (!writeAll(temporary, bytes) ||
+        (durability == Durability::ToDisk && !flushToDisk(temporary)))
         failure = reasonOf(temporary, Texts::CannotWriteReason);
     // The new file keeps the permissions the journal had.
-    if (failure.isEmpty() && targetInfo.exists())
+    if (failure.isEmpty() && exists)
         temporary.setPermissions(QFile::permissions(target));
     temporary.close();
     if (failure.isEmpty())
-        failure = renameOver(temporary.fileName(), target);
+        failure = renameOver(temporary.fileName(), target, exists);
     if (!failure.isEmpty())
         QFile::remove(temporary.fileName());
     return failure;
