@@ -4,7 +4,7 @@
 #include "journal/history.h"
 #include "journals.h"
 #include "models/historymodel.h"
-#include "platform/dailycopystore.h"
+#include "session/dailycopystore.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/edges.h"
-#include "platform/filewatch.h"
 #include "platform/qtedges.h"
-#include "platform/recoverystore.h"
+#include "session/filewatch.h"
+#include "session/recoverystore.h"
 
 class QPixmap;
 class QTranslator;

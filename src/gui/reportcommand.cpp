@@ -6,12 +6,12 @@
 #include "journal/journal.h"
 #include "look.h"
 #include "platform/commandline.h"
-#include "platform/dailycopystore.h"
 #include "platform/qtedges.h"
 #include "platform/terminal.h"
 #include "report/report.h"
 #include "reportwriter.h"
 #include "resultsfile/otherencodings.h"
+#include "session/dailycopystore.h"
 #include "texts.h"
 
 #include <QDate>

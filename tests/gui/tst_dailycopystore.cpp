@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The daily copies of journals on disk: made once a day, private, pruned, never from damaged bytes.
 #include "journalfiles.h"
-#include "platform/dailycopystore.h"
 #include "resultsfile/textlines.h"
+#include "session/dailycopystore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The open journal watched on disk: written in place, replaced by a rename, removed and back.
-#include "platform/filewatch.h"
+#include "session/filewatch.h"
 
 #include <QDir>
 #include <QFile>

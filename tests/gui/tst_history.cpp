@@ -5,8 +5,8 @@
 #include "historywindow.h"
 #include "models/historymodel.h"
 #include "models/rowcolours.h"
-#include "platform/dailycopystore.h"
 #include "platform/privatestate.h"
+#include "session/dailycopystore.h"
 #include "windowsuite.h"
 
 #include <QAccessible>

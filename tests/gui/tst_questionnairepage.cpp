@@ -4,7 +4,7 @@
 #include "example.h"
 #include "journal/dailycopies.h"
 #include "knowledge/foods.h"
-#include "platform/dailycopystore.h"
+#include "session/dailycopystore.h"
 #include "windowsuite.h"
 
 #include <QDir>

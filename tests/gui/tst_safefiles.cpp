@@ -5,9 +5,9 @@
 #include "platform/atomicwrite.h"
 #include "platform/privatestate.h"
 #include "platform/qtedges.h"
-#include "platform/recoverystore.h"
 #include "platform/regularfile.h"
 #include "platform/singleinstance.h"
+#include "session/recoverystore.h"
 #include "texts.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // copy that stands in for a damaged journal.
 #include "fixtures.h"
 #include "journal/dailycopies.h"
-#include "platform/dailycopystore.h"
 #include "scripted.h"
+#include "session/dailycopystore.h"
 #include "session/journalsession.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 // sync folder. Marks made online meet; marks saved on both sides while apart all end up on both
 // devices, with no conflict copy left, while the sessions run and after a fresh start.
 #include "fixtures.h"
-#include "platform/filewatch.h"
 #include "scripted.h"
+#include "session/filewatch.h"
 #include "session/journalsession.h"
 
 #include <QDir>

@@ -6,8 +6,8 @@
 
 #include "platform/edges.h"
 #include "platform/qtedges.h"
-#include "platform/recoverystore.h"
 #include "session/journalsession.h"
+#include "session/recoverystore.h"
 
 #include <QDateTime>
 #include <QMap>

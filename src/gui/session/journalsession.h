@@ -7,10 +7,10 @@
 #include "journal/history.h"
 #include "journal/journal.h"
 #include "journal/unsavedmarks.h"
-#include "platform/dailycopystore.h"
 #include "platform/edges.h"
-#include "platform/ownsavestore.h"
 #include "resultsfile/otherencodings.h"
+#include "session/dailycopystore.h"
+#include "session/ownsavestore.h"
 
 #include <QHash>
 #include <QObject>

@@ -4,7 +4,7 @@
 
 #include "platform/edges.h"
 #include "platform/qtedges.h"
-#include "platform/recoverystore.h"
+#include "session/recoverystore.h"
 
 #include <QFont>
 #include <QQueue>

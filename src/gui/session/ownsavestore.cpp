@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // This computer's saves of each journal, in private files of the per-user data folder.
-#include "platform/ownsavestore.h"
+#include "session/ownsavestore.h"
 
 #include "platform/fileidentity.h"
 #include "platform/privatestate.h"

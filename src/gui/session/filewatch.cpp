@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The open journal watched on disk: changes in place, replacements by rename, removal.
-#include "platform/filewatch.h"
+#include "session/filewatch.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of a journal for every day it was saved, in the per-user data folder.
-#include "platform/dailycopystore.h"
+#include "session/dailycopystore.h"
 
 #include "journal/dailycopies.h"
 #include "platform/atomicwrite.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved marks in the per-user data folder: a file named for the journal's path and the window,
 // and a lock file per window that says whether that window still runs.
-#include "platform/recoverystore.h"
+#include "session/recoverystore.h"
 
 #include "platform/fileidentity.h"
 #include "platform/privatestate.h"
