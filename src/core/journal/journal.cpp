@@ -99,9 +99,14 @@ Journal::MarkOutcome Journal::markEaten(qsizetype foodRow, const QDate& today) {
 
 bool Journal::takeBack(qsizetype foodRow, const QDate& today) {
     if (m_eventsBegun && isFoodRow(foodRow) && m_foods.at(foodRow).count > 0) {
-        // One take-back per intake taken, all made by this one "-1".
-        const MarkEvent takeBack = newEvent(MarkEvent::Kind::TakeBack, foodRow, today);
+        // One take-back per intake taken, all made by this one "-1". Each names what the date
+        // shown here stems from: marks made where this window could not see them keep theirs.
+        MarkEvent takeBack = newEvent(MarkEvent::Kind::TakeBack, foodRow, today);
         const QStringList targets = m_events.takeBackTargets(takeBack.food);
+        takeBack.listsForgotten = true;
+        for (const QString& source : m_events.lastDateSources(takeBack.food))
+            if (!targets.contains(source))
+                takeBack.forgets.append(source);
         for (const QString& target : targets.isEmpty() ? QStringList{QString()} : targets) {
             MarkEvent one = takeBack;
             one.id = m_newId();

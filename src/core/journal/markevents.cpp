@@ -121,7 +121,7 @@ int fieldCount(MarkEvent::Kind kind) {
     case MarkEvent::Kind::Intake:
         return 6; // occurrence, food
     case MarkEvent::Kind::TakeBack:
-        return 7; // occurrence, target, food
+        return 7; // occurrence, target, food; 8 with what it forgot before the food
     case MarkEvent::Kind::Start:
         return 8; // occurrence, count, date, food
     case MarkEvent::Kind::Change:
@@ -173,7 +173,21 @@ struct Projected {
     // What a take-back takes: the newest intake still counted, with every other of its day, as
     // intakes of one day count once.
     QStringList takeBackTargets;
+    // What the last date stems from, named as a take-back forgets it.
+    QStringList lastDateSources;
 };
+
+const QString StartSource = QStringLiteral("=");
+
+QString changeSource(const MarkEvent& change) {
+    return u'~' + change.journalDigest;
+}
+
+// An entry of a take-back's list of what it forgot.
+bool isSource(const QString& text) {
+    static const QRegularExpression source(QStringLiteral("\\A(=|~?[0-9a-f]{32})\\z"));
+    return source.match(text).hasMatch();
+}
 
 Projected projectFood(const FoodEvents& events) {
     Projected projected;
@@ -210,6 +224,18 @@ Projected projectFood(const FoodEvents& events) {
         days.remove(ResultsFile::parseDate(start->dateText));
     count = saturatedAdd(count, static_cast<std::uint64_t>(days.size()));
 
+    // Days a listed take-back forgot; two windows that took in one change of another program
+    // know it by its file.
+    QSet<QString> forgotten;
+    for (const MarkEvent* takeBack : events.takeBacks)
+        if (takeBack->listsForgotten)
+            for (const QString& source : takeBack->forgets)
+                forgotten.insert(source);
+    const bool startForgotten = forgotten.contains(StartSource);
+    const auto changeForgotten = [&](const MarkEvent* change) {
+        return forgotten.contains(changeSource(*change));
+    };
+
     std::uint64_t lowered = 0;
     const MarkEvent* lastReset = nullptr;
     for (const MarkEvent* change : events.changes) {
@@ -239,39 +265,53 @@ Projected projectFood(const FoodEvents& events) {
     for (const MarkEvent* takeBack : events.takeBacks) {
         if (takeBack->target.isEmpty())
             lowered = saturatedAdd(lowered, 1);
-        if (!lastReset || comesBefore(lastReset, takeBack))
+        // A take-back that names what it forgot leaves the days of marks it did not know of.
+        if (!takeBack->listsForgotten && (!lastReset || comesBefore(lastReset, takeBack)))
             lastReset = takeBack;
     }
     projected.entry.count = count > lowered ? count - lowered : 0;
 
-    // The last date is the newest day marked since the last take-back or outside change; a
-    // take-back forgets it, as "-1" always has.
+    // The last date is the newest day marked since the last outside change that set it, and not
+    // forgotten by a take-back; a take-back forgets it, as "-1" always has.
     QDate newestDay;
     for (const MarkEvent* intake : events.intakes)
-        if (!targets.contains(intake->id) && (!lastReset || comesBefore(lastReset, intake)))
+        if (!targets.contains(intake->id) && !forgotten.contains(intake->id) &&
+            (!lastReset || comesBefore(lastReset, intake))) {
             newestDay = std::max(newestDay, intake->day);
+            projected.lastDateSources.append(intake->id);
+        }
     for (const MarkEvent* change : events.changes)
-        if (!change->lowers && change->count > 0 && change->setsDate &&
-            (!lastReset || comesBefore(lastReset, change)))
+        if (!change->lowers && change->count > 0 && change->setsDate && !changeForgotten(change) &&
+            (!lastReset || comesBefore(lastReset, change))) {
             newestDay = std::max(newestDay, ResultsFile::parseDate(change->dateText));
+            projected.lastDateSources.append(changeSource(*change));
+        }
     // A file's date (another program's change, or the file a later start was read from) and a
     // mark made elsewhere meanwhile: the later day is the last one, whichever the events put
     // first.
+    const bool resetDated =
+        lastReset && lastReset->kind == MarkEvent::Kind::Change && !changeForgotten(lastReset);
+    const bool startDated =
+        !lastReset && start && !startForgotten && (startTopCounted || startCount == 0);
+    if (resetDated)
+        projected.lastDateSources.append(changeSource(*lastReset));
+    if (startDated)
+        projected.lastDateSources.append(StartSource);
     if (newestDay.isValid()) {
-        const MarkEvent* dated = lastReset ? lastReset : (startTopCounted ? start : nullptr);
-        const QDate fileDay = dated && dated->kind != MarkEvent::Kind::TakeBack
-                                  ? ResultsFile::parseDate(dated->dateText)
-                                  : QDate();
+        const MarkEvent* dated =
+            resetDated ? lastReset : (startDated && startTopCounted ? start : nullptr);
+        const QDate fileDay = dated ? ResultsFile::parseDate(dated->dateText) : QDate();
         if (fileDay.isValid())
             newestDay = std::max(newestDay, fileDay);
     }
     if (newestDay.isValid())
         projected.entry.date = ResultsFile::formatDate(newestDay);
-    else if (lastReset)
-        projected.entry.date =
-            lastReset->kind == MarkEvent::Kind::Change ? lastReset->dateText : QString();
-    else if (startTopCounted || (start && startCount == 0))
+    else if (resetDated)
+        projected.entry.date = lastReset->dateText;
+    else if (startDated)
         projected.entry.date = start->dateText;
+    projected.lastDateSources.removeDuplicates();
+    projected.lastDateSources.sort();
 
     if (newestCounted) {
         for (const MarkEvent* intake : events.intakes)
@@ -493,6 +533,10 @@ QStringList MarkEventLog::takeBackTargets(const FoodKey& food) const {
     return projectFood(byFood(m_events, {}).value(food)).takeBackTargets;
 }
 
+QStringList MarkEventLog::lastDateSources(const FoodKey& food) const {
+    return projectFood(byFood(m_events, {}).value(food)).lastDateSources;
+}
+
 QString MarkEventLog::line(const MarkEvent& event) {
     QStringList fields{kindMark(event.kind), event.id, QString::number(event.seq),
                        ResultsFile::formatDate(event.day)};
@@ -504,6 +548,8 @@ QString MarkEventLog::line(const MarkEvent& event) {
     switch (event.kind) {
     case MarkEvent::Kind::TakeBack:
         fields << escaped(event.target);
+        if (event.listsForgotten)
+            fields << event.forgets.join(u',');
         break;
     case MarkEvent::Kind::Start:
         fields << QString::number(event.count) << escaped(event.dateText);
@@ -525,7 +571,9 @@ std::optional<MarkEvent> MarkEventLog::parse(const QString& text) {
     if (fields.size() < 4)
         return std::nullopt;
     const std::optional<MarkEvent::Kind> kind = kindOf(fields.at(0));
-    if (!kind || fields.size() != fieldCount(*kind) || !isId(fields.at(1)))
+    const bool listsForgotten = kind == MarkEvent::Kind::TakeBack &&
+                                fields.size() == fieldCount(MarkEvent::Kind::TakeBack) + 1;
+    if (!kind || (fields.size() != fieldCount(*kind) && !listsForgotten) || !isId(fields.at(1)))
         return std::nullopt;
     MarkEvent event;
     event.kind = *kind;
@@ -551,6 +599,12 @@ std::optional<MarkEvent> MarkEventLog::parse(const QString& text) {
         if (!target)
             return std::nullopt;
         event.target = *target;
+        event.listsForgotten = listsForgotten;
+        if (listsForgotten && !fields.at(6).isEmpty()) {
+            event.forgets = fields.at(6).split(u',');
+            if (!std::all_of(event.forgets.cbegin(), event.forgets.cend(), isSource))
+                return std::nullopt;
+        }
         break;
     }
     case MarkEvent::Kind::Start: {

@@ -55,6 +55,12 @@ struct MarkEvent {
     bool setsDate = true;    // Change: the file showed another last date
     QString dateText;        // Start and Change: the last date as the file showed it
     QString journalDigest;   // Saved: the bytes' digest; Change: the file it came from
+    // TakeBack: what the last date stemmed from as the window saw it, which the "-1" forgot (an
+    // intake's id, "=" for the start's date, "~" and the digest for another program's change).
+    // Marks the window did not know of keep their days. A take-back written without this list
+    // forgets every day that came before it.
+    QStringList forgets;
+    bool listsForgotten = false; // TakeBack: written with the list above
 };
 
 class MarkEventLog {
@@ -112,6 +118,9 @@ public:
     // counted, with the others of its day (they count once), then the start's; empty when the
     // count comes only from outside changes.
     QStringList takeBackTargets(const FoodKey& food) const;
+    // What the food's last date now stems from, as a take-back names it to forget it: a "-1"
+    // empties the date it saw, and only that.
+    QStringList lastDateSources(const FoodKey& food) const;
 
     static QString line(const MarkEvent& event);
     static std::optional<MarkEvent> parse(const QString& line);

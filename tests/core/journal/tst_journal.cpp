@@ -91,6 +91,30 @@ QStringList linesOf(std::initializer_list<const char*> texts) {
 }
 
 // Another results file, of a test on 01.02.2012 that found these vitamins.
+// Ids of events, the same on every run.
+QString nextId() {
+    static int next = 0;
+    return QString::number(++next, 16).rightJustified(32, u'0');
+}
+
+// A journal whose events began from the same file as the other's, as two computers share one.
+void openWithEvents(Journal& journal, const QByteArray& bytes, const MarkEventLog& shared) {
+    journal.setNewId(nextId);
+    QCOMPARE(journal.load(bytes, NextDay), Journal::LoadOutcome::Loaded);
+    journal.takeInEvents(shared, NextDay);
+}
+
+// "mark N" and "take back N" on the next day.
+void act(Journal& journal, const QStringList& steps) {
+    for (const QString& step : steps) {
+        const int row = step.sliced(step.lastIndexOf(u' ') + 1).toInt();
+        if (step.startsWith(u"mark"))
+            journal.markEaten(row, NextDay);
+        else
+            QVERIFY(journal.takeBack(row, NextDay));
+    }
+}
+
 QByteArray otherFile(const QStringList& vitamins) {
     QStringList lines{QStringLiteral("Результаты тестирования 01.02.2012"), QString(),
                       QStringLiteral("Выявлен авитаминоз:"), QString()};
@@ -196,6 +220,8 @@ private slots:
     void bytesToSave();
     void markSaved_data();
     void markSaved();
+    void marksOnTwoComputers_data();
+    void marksOnTwoComputers();
 };
 
 void TestJournal::load_data() {
@@ -897,6 +923,52 @@ void TestJournal::markSaved() {
     QCOMPARE(reread.load(*saved, NextDay), Journal::LoadOutcome::Loaded);
     QCOMPARE(reread.foods(), journal.foods());
     QCOMPARE(reread.vitamins(), journal.vitamins());
+}
+
+// Marks of one journal on two computers, then the union of their events: a "-1" forgets the
+// date it saw, and only that; a mark made where it could not be seen keeps its day.
+void TestJournal::marksOnTwoComputers_data() {
+    QTest::addColumn<QStringList>("here");
+    QTest::addColumn<QStringList>("there");
+    QTest::addColumn<QList<FoodEntry>>("after");
+
+    QTest::newRow("a -1 here alone forgets the date")
+        << QStringList{"take back 0"} << QStringList{} << QList<FoodEntry>{food(Fish, 2)};
+    QTest::newRow("marked and taken back here alone")
+        << QStringList{"mark 0", "take back 0"} << QStringList{} << QList<FoodEntry>{food(Fish, 3)};
+    QTest::newRow("a -1 here, the food marked there")
+        << QStringList{"take back 0"} << QStringList{"mark 0"}
+        << QList<FoodEntry>{food(Fish, 3, "06.03.2012")};
+    QTest::newRow("marked on both, taken back here")
+        << QStringList{"mark 0", "take back 0"} << QStringList{"mark 0"}
+        << QList<FoodEntry>{food(Fish, 4, "06.03.2012")};
+    QTest::newRow("a -1 on both takes the same intake")
+        << QStringList{"take back 0"} << QStringList{"take back 0"}
+        << QList<FoodEntry>{food(Fish, 2)};
+}
+
+void TestJournal::marksOnTwoComputers() {
+    QFETCH(QStringList, here);
+    QFETCH(QStringList, there);
+    QFETCH(QList<FoodEntry>, after);
+
+    const QByteArray bytes = journalBytes({E, B12}, {food(Fish, 3, "05.03.2012")});
+    Journal first;
+    openWithEvents(first, bytes, {});
+    Journal second;
+    openWithEvents(second, bytes, first.events());
+    act(first, here);
+    act(second, there);
+
+    const MarkEventLog firstEvents = first.events();
+    first.takeInEvents(second.events(), NextDay);
+    second.takeInEvents(firstEvents, NextDay);
+    QCOMPARE(entries(first), after);
+    QCOMPARE(entries(second), after);
+    // As the other computer reads the events file.
+    const MarkEventLog::Read read = MarkEventLog::read(first.events().encode());
+    QVERIFY(read.badLines.isEmpty());
+    QCOMPARE(read.log.project(entries(first)), after);
 }
 
 QTEST_GUILESS_MAIN(TestJournal)

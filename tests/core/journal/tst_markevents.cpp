@@ -54,6 +54,16 @@ MarkEvent takeBack(const char* label, std::uint64_t seq, const QDate& day, const
     return made;
 }
 
+// A take-back that names what the date it forgot stemmed from: labels of intakes, "=" for the
+// start's date.
+MarkEvent forgetting(MarkEvent made, const QStringList& sources) {
+    made.listsForgotten = true;
+    for (const QString& source : sources)
+        made.forgets.append(source == u"=" ? source : id(qPrintable(source)));
+    made.forgets.sort();
+    return made;
+}
+
 MarkEvent change(const char* label, std::uint64_t seq, const QString& food, qint64 difference,
                  const QString& date, const QString& digest) {
     MarkEvent made = event(MarkEvent::Kind::Change, label, seq, Dec16, food);
@@ -155,6 +165,16 @@ void TestMarkEvents::projection_data() {
         << QList<MarkEvent>{intake("a", 1, Dec15, Fish), intake("b", 2, Dec16, Fish),
                             takeBack("t", 3, Dec16, Fish, "b")}
         << rows({{Almond, 0, {}}, {Fish, 1, {}}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("a take-back keeps the day of an intake it did not know")
+        << QList<MarkEvent>{start("s", Fish, 3, "16.12.2026"),
+                            forgetting(takeBack("t", 1, Dec17, Fish, "=3"), {"="}),
+                            intake("b", 1, Dec17, Fish)}
+        << rows({{Almond, 0, {}}, {Fish, 3, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("a take-back forgets the days it knew")
+        << QList<MarkEvent>{start("s", Fish, 3, "14.12.2026"), intake("a", 1, Dec15, Fish),
+                            intake("b", 2, Dec16, Fish),
+                            forgetting(takeBack("t", 3, Dec16, Fish, "b"), {"=", "a"})}
+        << rows({{Almond, 0, {}}, {Fish, 4, {}}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("two starts: the larger stands")
         << QList<MarkEvent>{start("s1", Fish, 3, "02.12.2026"), start("s2", Fish, 3, "02.12.2026"),
                             start("s3", Almond, 1, "01.12.2026"),
@@ -282,6 +302,10 @@ void TestMarkEvents::lineRoundTrip_data() {
     QTest::newRow("take-back of the start") << takeBack("t", 6, Dec17, Fish, "=12");
     QTest::newRow("take-back of an intake") << takeBack("t", 6, Dec17, Fish, "a");
     QTest::newRow("plain take-back") << takeBack("t", 6, Dec17, Fish, {});
+    QTest::newRow("take-back naming what it forgot")
+        << forgetting(takeBack("t", 6, Dec17, Fish, "a"), {"=", "b", "c"});
+    QTest::newRow("take-back that forgot nothing")
+        << forgetting(takeBack("t", 6, Dec17, Fish, "a"), {});
     QTest::newRow("start with a date") << start("s", Fish, 18446744073709551615ULL, "17.12.2026");
     QTest::newRow("start with text for a date") << start("s", Fish, 1, "вчера\tи \\n сегодня");
     QTest::newRow("food with a tab and a backslash")
@@ -299,6 +323,8 @@ void TestMarkEvents::lineRoundTrip() {
     QVERIFY(parsed);
     QCOMPARE(MarkEventLog::line(*parsed), text);
     QCOMPARE(parsed->target, made.target);
+    QCOMPARE(parsed->listsForgotten, made.listsForgotten);
+    QCOMPARE(parsed->forgets, made.forgets);
     QCOMPARE(parsed->food.name, made.food.name);
     QCOMPARE(parsed->dateText, made.dateText);
 }
@@ -316,6 +342,9 @@ void TestMarkEvents::badLinesKeptAndTold_data() {
     QTest::newRow("bad escape") << good + QStringLiteral("\\q");
     QTest::newRow("change without a sign")
         << MarkEventLog::line(change("c", 1, Fish, 2, {}, SomeDigest)).replace("\t+2\t", "\t2\t");
+    QTest::newRow("a take-back that forgot what is no mark")
+        << MarkEventLog::line(forgetting(takeBack("t", 2, Dec17, Fish, "a"), {"b"}))
+               .replace(id("b"), QStringLiteral("b,"));
     QTest::newRow("same id as another event")
         << MarkEventLog::line(intake("b", 1, Dec17, Oats)).replace(id("b"), id("a"));
 }
