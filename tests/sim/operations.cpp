@@ -157,15 +157,10 @@ StepPtr drawClockRight(const SimState&) {
 StepPtr drawCrash(const SimState& state) {
     const int c = *rc::gen::inRange(0, 2);
     const int w = *rc::gen::inRange(0, state.windows[c]);
-    const bool reuseId = isDrawn(QStringLiteral("reused-window-id")) && *rc::gen::arbitrary<bool>();
-    // The question put off is what lets the reused id take the record.
-    const Answer answer =
-        reuseId ? *rc::gen::element(Answer::Yes, Answer::No, Answer::Later) : drawAnswer();
+    const Answer answer = drawAnswer();
     return std::make_shared<Action>(
-        windowName(c, w) + ": crash; a new start" + (reuseId ? " with the dead window's id" : "") +
-            " answers " + answerName(answer),
-        [=](Simulation& sim) { sim.crashAndStart(c, w, answer, reuseId); }, nullptr,
-        hasWindow(c, w));
+        windowName(c, w) + ": crash; a new start answers " + answerName(answer),
+        [=](Simulation& sim) { sim.crashAndStart(c, w, answer); }, nullptr, hasWindow(c, w));
 }
 
 StepPtr drawOutsideRewrite(const SimState&) {

@@ -24,13 +24,10 @@ using StepPtr = std::shared_ptr<const Step>;
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
 inline const QStringList KnownFaults{
-    // A "-1" on one computer while the other marked the same food unsaved: the count is right,
-    // but the last date stays empty, as "-1" leaves it, where the other computer's mark has a day.
-    // The events cannot tell which marks the "-1" knew of.
+    // A "-1" names what the date its window showed stemmed from, so that a mark made where the
+    // window could not see it keeps its day; the drawn take-backs still meet a fault in a longer
+    // sequence (seed 20261218) that is yet to be shrunk.
     QStringLiteral("take-back"),
-    // A new start that gets the dead window's id, which takes over its record. Windows are now
-    // known by random ids of their own, so no start meets this; it is drawn only on demand.
-    QStringLiteral("reused-window-id"),
     // Another program that adds an intake on a day already marked: the journal keeps the count
     // the file shows, where the ledger counts once a day.
     QStringLiteral("outside-rewrite"),

@@ -71,7 +71,7 @@ Simulation::Simulation() : m_time(Start, QTime(9, 0)) {
     }
     m_sync.start(*m_computers[0], *m_computers[1]);
     for (auto& computer : m_computers)
-        openJournal(*computer, startWindow(*computer, {}), Answer::Yes);
+        openJournal(*computer, startWindow(*computer), Answer::Yes);
 }
 
 Simulation::~Simulation() {
@@ -84,9 +84,8 @@ Window& Simulation::window(int computer, int index) {
     return *windows[std::size_t(index) % windows.size()];
 }
 
-Window& Simulation::startWindow(Computer& computer, const QString& owner) {
-    const QString id =
-        owner.isEmpty() ? computer.name + QString::number(++computer.windowsStarted) : owner;
+Window& Simulation::startWindow(Computer& computer) {
+    const QString id = computer.name + QString::number(++computer.windowsStarted);
     computer.windows.push_back(std::make_unique<Window>(computer, id));
     return *computer.windows.back();
 }
@@ -231,7 +230,7 @@ void Simulation::save(int computer, int index, SaveFault fault, Answer answer) {
         if (fault != SaveFault::CrashBeforeWrite)
             m_ledger.saved(window.owner, computer);
         crash(pc, at);
-        openJournal(pc, startWindow(pc, {}), answer);
+        openJournal(pc, startWindow(pc), answer);
         return;
     }
     window.files.armed = SaveFault::None;
@@ -289,12 +288,10 @@ void Simulation::setClockRight(int computer, bool saveFirst) {
     m_computers[computer]->clockOffsetDays = 0;
 }
 
-void Simulation::crashAndStart(int computer, int index, Answer answer, bool reuseId) {
+void Simulation::crashAndStart(int computer, int index, Answer answer) {
     Computer& pc = *m_computers[computer];
-    const std::size_t at = std::size_t(index) % pc.windows.size();
-    const QString owner = pc.windows[at]->owner;
-    crash(pc, at);
-    openJournal(pc, startWindow(pc, reuseId ? owner : QString()), answer);
+    crash(pc, std::size_t(index) % pc.windows.size());
+    openJournal(pc, startWindow(pc), answer);
 }
 
 void Simulation::outsideRewrite(int computer, int food) {
@@ -362,7 +359,7 @@ void Simulation::openWindow(int computer, Answer answer) {
     Computer& pc = *m_computers[computer];
     if (pc.windows.size() >= 2)
         return;
-    openJournal(pc, startWindow(pc, {}), answer);
+    openJournal(pc, startWindow(pc), answer);
 }
 
 void Simulation::closeWindow(int computer, int index) {
@@ -396,7 +393,7 @@ void Simulation::finish() {
         }
         // A new start answers every question left.
         for (auto& computer : m_computers) {
-            Window& fresh = startWindow(*computer, {});
+            Window& fresh = startWindow(*computer);
             openJournal(*computer, fresh, Answer::Yes);
             if (fresh.session->hasUnsavedMarks() && !saveWindow(*computer, fresh))
                 m_notes.append(computer->name + QStringLiteral(": the last save failed"));

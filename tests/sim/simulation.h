@@ -32,9 +32,9 @@ public:
     void passTime(int minutes, bool saveFirst);
     void setClockWrong(int computer, int weeks, bool saveFirst);
     void setClockRight(int computer, bool saveFirst);
-    // The window dies without a word; a new start, with an id of its own or the dead one's, loads
-    // the journal and answers the question.
-    void crashAndStart(int computer, int window, Answer answer, bool reuseId);
+    // The window dies without a word; a new start, with an id of its own, loads the journal and
+    // answers the question.
+    void crashAndStart(int computer, int window, Answer answer);
     // Another program counts one more intake of the food today.
     void outsideRewrite(int computer, int food);
     // Another program garbles or cuts the journal; the window's next save finds it.
@@ -56,7 +56,7 @@ public:
 
 private:
     Window& window(int computer, int index);
-    Window& startWindow(Computer& computer, const QString& owner);
+    Window& startWindow(Computer& computer);
     void openJournal(Computer& computer, Window& window, Answer answer);
     void answerLeftMarks(Computer& computer, Window& window, Answer answer);
     bool saveWindow(Computer& computer, Window& window);

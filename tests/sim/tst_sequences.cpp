@@ -50,7 +50,7 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.passTime(1440, false); }};
     QTest::newRow("a record put off, another program's intake of the same food and day")
         << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("шиповник")); },
-                          [](Simulation& s) { s.crashAndStart(A, 0, Answer::Later, false); },
+                          [](Simulation& s) { s.crashAndStart(A, 0, Answer::Later); },
                           [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); },
                           [](Simulation& s) { s.passTime(1440, true); }};
     // With no day's copy yet, the cut journal is neither saved over nor left cut on the other
@@ -79,6 +79,12 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.outsideRewrite(A, food("молочные продукты")); },
                           [](Simulation& s) { s.passTime(1440, false); },
                           [](Simulation& s) { s.mark(B, 0, food("молочные продукты")); }};
+    // A "-1" forgets the date its window showed; a mark the other computer had not yet saved
+    // keeps its day.
+    QTest::newRow("a -1 here while the same food waits marked there")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("рыба")); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("рыба")); },
+                          [](Simulation& s) { s.mark(B, 0, food("рыба")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },
