@@ -273,18 +273,19 @@ void TestTwoComputers::offlineSavesMeet() {
             QCOMPARE(computer.session->save().kind, JournalSession::SaveOutcome::Saved);
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(readBytes(a.path) == readBytes(b.path) &&
-                                 a.conflictCopies().isEmpty() && b.conflictCopies().isEmpty() &&
-                                 a.shownMarks() == marksAtEnd && b.shownMarks() == marksAtEnd &&
-                                 !a.session->hasUnsavedMarks() && !b.session->hasUnsavedMarks(),
-                             SyncTimeoutMs);
+    const auto metAndSettled = [&] {
+        return readBytes(a.path) == readBytes(b.path) && a.conflictCopies().isEmpty() &&
+               b.conflictCopies().isEmpty() && a.shownMarks() == marksAtEnd &&
+               b.shownMarks() == marksAtEnd && !a.session->hasUnsavedMarks() &&
+               !b.session->hasUnsavedMarks();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(metAndSettled(), SyncTimeoutMs);
+    // Once both devices are idle: a conflict that Syncthing found late is taken back, too.
     const QString waited = pair.run(QStringLiteral("wait"));
     QVERIFY2(waited.isEmpty(), qPrintable(waited));
+    QTRY_VERIFY_WITH_TIMEOUT(metAndSettled(), SyncTimeoutMs);
     QCOMPARE(a.shownMarks(), marksAtEnd);
     QCOMPARE(b.shownMarks(), marksAtEnd);
-    QCOMPARE(readBytes(a.path), readBytes(b.path));
-    QCOMPARE(a.conflictCopies(), QStringList());
-    QCOMPARE(b.conflictCopies(), QStringList());
     for (const QString& line : ResultsFile::decodeLines(readBytes(a.path)))
         if (line.contains(u'(') && !line.contains(QStringLiteral("(0,)")))
             qInfo("both computers hold: %s", qPrintable(line));
