@@ -218,14 +218,14 @@ void TestTwoComputers::offlineSavesMeet_data() {
 
     QTest::newRow("a laptop apart for days saves twice, the other once, last")
         << Marks{}
-        << QStringList{"offline", "a day 14.12.2026", "a mark арахис", "a save",
-                       "a day 15.12.2026", "a mark овес",    "a save",
-                       "b day 16.12.2026", "b mark рыба",    "b save", "online"}
+        << QStringList{"offline",          "a day 14.12.2026", "a mark арахис", "a save",
+                       "a day 15.12.2026", "a mark овес",      "a save",        "b day 16.12.2026",
+                       "b mark рыба",      "b save",           "online"}
         << QStringList{"арахис 1", "овес 1", "рыба 1"};
     QTest::newRow("the same food on two days, one on each computer")
         << Marks{{Almond, {"2", "02.12.2026"}}}
-        << QStringList{"offline", "a day 15.12.2026", "a mark миндаль", "a save",
-                       "b day 16.12.2026", "b mark миндаль", "b save", "online"}
+        << QStringList{"offline",          "a day 15.12.2026", "a mark миндаль", "a save",
+                       "b day 16.12.2026", "b mark миндаль",   "b save",         "online"}
         << QStringList{"миндаль 4"};
     QTest::newRow("a take-back on one computer, a mark saved later on the other")
         << Marks{{"рыба", {"3", "16.12.2026"}}}
@@ -264,7 +264,8 @@ void TestTwoComputers::offlineSavesMeet() {
         const QString& action = words.at(1);
         const QString argument = words.mid(2).join(u' ');
         if (action == QStringLiteral("day"))
-            computer.platform.clock.date = QDate::fromString(argument, QStringLiteral("dd.MM.yyyy"));
+            computer.platform.clock.date =
+                QDate::fromString(argument, QStringLiteral("dd.MM.yyyy"));
         else if (action == QStringLiteral("mark"))
             QVERIFY2(computer.mark(argument), qPrintable(step));
         else if (action == QStringLiteral("takeback"))
