@@ -15,14 +15,21 @@ add_custom_command(OUTPUT ${VELUNAR_ICO}
     DEPENDS ${PROJECT_SOURCE_DIR}/src/gui/resources/velunar48.png
     COMMENT "Making the Windows icon"
     VERBATIM)
+# The manifest of both programs: long paths, Windows 10 and 11, the rights of whoever starts it.
+set(VELUNAR_MANIFEST ${CMAKE_CURRENT_LIST_DIR}/windows/velunar.exe.manifest)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/velunar.rc.in
                ${CMAKE_BINARY_DIR}/packaging/velunar.rc @ONLY)
 add_custom_target(velunar_icon DEPENDS ${VELUNAR_ICO})
 add_dependencies(velunar velunar_icon)
 set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/velunar.rc TARGET_DIRECTORY velunar
-    PROPERTIES OBJECT_DEPENDS ${VELUNAR_ICO})
+    PROPERTIES OBJECT_DEPENDS "${VELUNAR_ICO};${VELUNAR_MANIFEST}")
 target_sources(velunar PRIVATE ${CMAKE_BINARY_DIR}/packaging/velunar.rc)
 set_target_properties(velunar PROPERTIES WIN32_EXECUTABLE ON)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/windows/velunar-console.rc.in
+               ${CMAKE_BINARY_DIR}/packaging/velunar-console.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/packaging/velunar-console.rc
+    TARGET_DIRECTORY velunar_console PROPERTIES OBJECT_DEPENDS ${VELUNAR_MANIFEST})
+target_sources(velunar_console PRIVATE ${CMAKE_BINARY_DIR}/packaging/velunar-console.rc)
 
 # Everything in the installation folder itself, beside velunar.exe.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/windows/qt.conf DESTINATION .)

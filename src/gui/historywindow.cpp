@@ -2,6 +2,7 @@
 // The journal's history window: a table of days, the lines of changes and the way back to a day.
 #include "historywindow.h"
 
+#include "accessibility/accessibility.h"
 #include "journal/rows.h"
 #include "models/historymodel.h"
 #include "platform/edges.h"
@@ -198,6 +199,9 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The table takes the focus at the chosen cell, which a screen reader reads first.
+    if (watched == m_table && event->type() == QEvent::FocusIn)
+        Accessibility::tellCurrentItem(m_table);
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -3,6 +3,7 @@
 #include "reportcommand.h"
 
 #include "journal/cutshort.h"
+#include "journal/historysources.h"
 #include "journal/journal.h"
 #include "look.h"
 #include "platform/commandline.h"
@@ -11,7 +12,9 @@
 #include "report/report.h"
 #include "reportwriter.h"
 #include "resultsfile/otherencodings.h"
+#include "resultsfile/textlines.h"
 #include "session/dailycopystore.h"
+#include "session/journalsession.h"
 #include "texts.h"
 
 #include <QDate>
@@ -19,6 +22,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUuid>
 
 namespace ReportCommand {
 
@@ -82,16 +86,31 @@ int run(int argc, char* argv[]) {
     if (journal.load(*read.bytes, today) != Journal::LoadOutcome::Loaded ||
         JournalRules::isCutShort(*read.bytes))
         return fail(Texts::reportNotAJournal(journalPath));
-    // The history as this user's copies of the journal tell it: read only, no folder is made.
-    JournalHistory::Sources sources{
-        journal.lines(), JournalRules::entriesOf(journal.foods()), today, {}, std::nullopt, {}};
+    // The events beside the journal, as the window takes them in, though only in memory: a report
+    // writes nothing but itself.
+    const MarkEvents::NewId newId = [] { return QUuid::createUuid().toString(QUuid::Id128); };
+    journal.setNewId(newId);
+    const JournalSession::EventsOnDisk events =
+        JournalSession::takeInEventsBeside(journalPath, files, journal, today);
+    const QList<FoodEntry> rows =
+        ResultsFile::readJournal(ResultsFile::decodeLines(*read.bytes)).foods;
+    if (JournalRules::rowsMissing(journal.events(), rows))
+        return fail(Texts::reportNotAJournal(journalPath));
+    // A journal another program changed since the last save is reported as it is on disk.
+    if (events.bytes && !journal.events().isSavedJournal(*read.bytes))
+        journal.addEvents(MarkEvents::changesToMatch(
+            journal.events(), rows, MarkEventLog::digestOf(*read.bytes), today, newId));
+    // The history as the window tells it: the events, and this user's copies of the journal
+    // before them, read only, no folder is made.
+    QList<JournalHistory::DailyCopy> copies;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!data.isEmpty())
         for (const DailyCopyStore::Copy& copy :
              DailyCopyStore(QDir(data).filePath(QStringLiteral("daily-copies")))
                  .readableCopies(journalPath))
-            sources.copies.append({copy.day, copy.bytes});
-    sources.copies.append({today, *read.bytes});
+            copies.append({copy.day, copy.bytes});
+    const JournalHistory::Sources sources =
+        JournalHistory::sourcesOf(journal, today, std::move(copies));
     const JournalHistory::History history = JournalHistory::build(sources);
     const QByteArray pdf = ReportWriter::toPdf(Report::forJournal(journal, today, &history));
     // "-" sends the report down a pipe, as tools of the command line do.

@@ -40,8 +40,8 @@ std::wstring forProgram(std::wstring_view programPath, std::wstring_view launche
     return commandLine;
 }
 
-bool asksForReport(std::wstring_view firstArgument) {
-    return firstArgument == L"--report";
+bool asksForCommand(std::wstring_view firstArgument) {
+    return firstArgument.size() > 2 && firstArgument.substr(0, 2) == L"--";
 }
 
 } // namespace LauncherCommandLine

@@ -17,9 +17,10 @@ std::wstring_view argumentsAfterProgramName(std::wstring_view commandLine);
 // another argument.
 std::wstring forProgram(std::wstring_view programPath, std::wstring_view launcherCommandLine);
 
-// True when the first argument asks velunar.exe for a report, as the program itself decides: the
-// command then belongs to the console, which waits for it. Anything else opens the window and
-// gives the prompt back.
-bool asksForReport(std::wstring_view firstArgument);
+// True when the first argument is one of the program's commands, as the program itself decides:
+// "--report", "--help", "--version", or an option it does not know (anything but "--" that starts
+// with "--"). The command then belongs to the console, which waits for its answer and its status.
+// Anything else opens the window and gives the prompt back.
+bool asksForCommand(std::wstring_view firstArgument);
 
 } // namespace LauncherCommandLine

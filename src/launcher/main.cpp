@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velunar.com, the console launcher beside velunar.exe. A prompt runs it in place of the
-// window program when "velunar" is typed: "--report" runs velunar.exe with the same arguments,
-// shows its messages at the prompt and ends with its exit status; anything else (a file name, or
-// nothing) starts the window and gives the prompt back at once.
+// window program when "velunar" is typed: a command ("--report", "--help", "--version" or an
+// unknown option) runs velunar.exe with the same arguments, shows what it writes at the prompt
+// and ends with its exit status; anything else (a file name, or nothing) starts the window and
+// gives the prompt back at once.
 #include "commandline.h"
 #include "consolerelay.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-// The exit status when velunar.exe cannot be started at all, as for a report that failed.
+// The exit status when velunar.exe cannot be started at all, as for a command that failed.
 constexpr int StartFailed = 1;
 
 std::wstring ownPath() {
@@ -42,14 +43,14 @@ std::wstring programBesideLauncher() {
     return path.substr(0, separator + 1) + L"velunar.exe";
 }
 
-bool asksForReport() {
+bool asksForCommand() {
     int count = 0;
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments)
         return false;
-    const bool report = count > 1 && LauncherCommandLine::asksForReport(arguments[1]);
+    const bool command = count > 1 && LauncherCommandLine::asksForCommand(arguments[1]);
     LocalFree(arguments);
-    return report;
+    return command;
 }
 
 bool isConsole(HANDLE handle) {
@@ -213,7 +214,7 @@ int main() {
     if (program.empty())
         return reportStartFailure(L"velunar.exe");
     std::wstring commandLine = LauncherCommandLine::forProgram(program, GetCommandLineW());
-    if (asksForReport())
+    if (asksForCommand())
         return runAtConsole(program, std::move(commandLine));
     return startWindow(program, std::move(commandLine));
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history window: opened by Ctrl+H and from the lists' context menus, its cells as a screen
 // reader hears them and its lines, following the journal, and the journal as it was on a day.
+#include "accessibility/accessibility.h"
 #include "fixtures.h"
 #include "historywindow.h"
 #include "models/historymodel.h"
 #include "models/rowcolours.h"
 #include "platform/privatestate.h"
 #include "session/dailycopystore.h"
+#include "session/journalsession.h"
 #include "windowsuite.h"
 
 #include <QAccessible>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -78,7 +81,9 @@ private slots:
     void openedByKeyAndMenus_data();
     void openedByKeyAndMenus();
     void cellsAndLines();
+    void openedAtTodaysCellReadFirst();
     void eventsTellTheDaysWithoutCopies();
+    void copiesTellTheDaysBeforeTheEvents();
     void followsASave();
     void dayOpenedAfterTheQuestion_data();
     void dayOpenedAfterTheQuestion();
@@ -213,6 +218,20 @@ void TestHistory::cellsAndLines() {
     QCOMPARE(lines(), ELine4Days + u'\n' + B12Line4Days);
 }
 
+// A screen reader hears the cell the table opens at, not a bare table.
+void TestHistory::openedAtTodaysCellReadFirst() {
+    useForFourDays();
+    QString focused;
+    Accessibility::setEventObserver([&focused](QAccessibleEvent* event) {
+        QAccessibleInterface* face = event->accessibleInterface();
+        if (event->type() == QAccessible::Focus && face)
+            focused = face->text(QAccessible::Name);
+    });
+    const auto stopObserving = qScopeGuard([] { Accessibility::setEventObserver({}); });
+    QVERIFY(openHistory(Way::CtrlH));
+    QTRY_COMPARE(focused, QStringLiteral("Е (токоферол), 08.03.2012: не нужно"));
+}
+
 // The daily copies of this computer are gone (another computer, a new user account): the events
 // that travel with the journal still tell each day.
 void TestHistory::eventsTellTheDaysWithoutCopies() {
@@ -224,6 +243,33 @@ void TestHistory::eventsTellTheDaysWithoutCopies() {
     QCOMPARE(cellName(view, 0, 0), QStringLiteral("Е (токоферол), 05.03.2012: требуется"));
     QCOMPARE(cellName(view, 0, 1), QStringLiteral("Е (токоферол), 06.03.2012: в процессе"));
     QCOMPARE(cellName(view, 0, 3), QStringLiteral("Е (токоферол), 08.03.2012: не нужно"));
+    QCOMPARE(lines(), ELine4Days + u'\n' + B12Line4Days);
+}
+
+// A journal kept before its events began: the daily copies tell its first days, the events the
+// days since, and the cells and lines read as for a journal with events from the start.
+void TestHistory::copiesTellTheDaysBeforeTheEvents() {
+    openExampleJournal();
+    markAndSave(Day1, Almond);
+    markAndSave(Day1.addDays(1), Peanut);
+    const QString events = JournalSession::eventsPathOf(journalPath());
+    QVERIFY(QFile::remove(events));
+    platform.clock.date = Day1.addDays(2);
+    window().load(journalPath());
+    markAndSave(Day1.addDays(2), Oats);
+    markAndSave(Day1.addDays(3), Almond);
+    // The events begin on the third day: the first two are the copies'.
+    QCOMPARE(MarkEventLog::read(readBytes(events)).log.firstDay(), Day1.addDays(2));
+
+    QVERIFY(openHistory(Way::CtrlH));
+    QTableView* view = table();
+    QVERIFY(view);
+    const QStringList statuses{QStringLiteral("требуется"), QStringLiteral("в процессе"),
+                               QStringLiteral("в процессе"), QStringLiteral("не нужно")};
+    for (int day = 0; day < 4; ++day)
+        QCOMPARE(cellName(view, 0, day),
+                 QStringLiteral("Е (токоферол), %1: %2")
+                     .arg(JournalHistory::dayText(Day1.addDays(day)), statuses.at(day)));
     QCOMPARE(lines(), ELine4Days + u'\n' + B12Line4Days);
 }
 

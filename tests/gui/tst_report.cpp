@@ -2,7 +2,9 @@
 // Reports as PDF: Ctrl+P and the context menus reach the report's save dialog, the file written
 // reads back as text, and "velunar --report" writes a journal's report without a window.
 #include "fixtures.h"
+#include "journal/history.h"
 #include "platform/qtedges.h"
+#include "session/journalsession.h"
 #include "windowsuite.h"
 
 #include <QApplication>
@@ -61,6 +63,24 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// "velunar --report" in a home of its own, with no display at all: the report needs none.
+QProcessEnvironment reportEnvironment(const QDir& home) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    return environment;
+}
+
+// The text as one line, pdftotext's line breaks and runs of spaces as single spaces.
+QString flattened(QString text) {
+    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    return text;
+}
+
 // True when some line of the text holds the cells in this order, with only spaces between.
 bool hasRow(const QString& text, const QStringList& cells) {
     QStringList parts;
@@ -106,6 +126,7 @@ private slots:
     void dialogOffersTheNameInTheLastFolder();
     void commandLine_data();
     void commandLine();
+    void commandLineTellsTheHistoryFromTheEvents();
 
 private:
     // Ticks the symptom that finds B12 and confirms, on the test page.
@@ -392,15 +413,7 @@ void TestReport::commandLine() {
     const auto before = Fixtures::snapshot(home.path());
 
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // No display at all: the report needs none.
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(reportEnvironment(folder));
     QStringList arguments{QStringLiteral("--report"), journal};
     if (content != QLatin1String("no output"))
         arguments.append(output);
@@ -476,8 +489,7 @@ void TestReport::journalUsedOnThreeDaysTellsItsHistory() {
 #endif
     const QString text = pdfText(report);
     QVERIFY2(!text.isEmpty(), "pdftotext could not read the report");
-    QString flat = text;
-    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    const QString flat = flattened(text);
     QVERIFY(text.contains(QStringLiteral("История")));
     for (const QString& line :
          {QStringLiteral("Е (токоферол): требуется с 05.03.2012, в процессе с 06.03.2012, не нужно "
@@ -486,6 +498,56 @@ void TestReport::journalUsedOnThreeDaysTellsItsHistory() {
         QVERIFY2(flat.contains(line), qPrintable(flat));
     // After the journal's tables.
     QVERIFY(flat.indexOf(QStringLiteral("История")) > flat.indexOf(QStringLiteral("Продукты")));
+}
+
+// Three days of marks kept as events beside the journal, and no daily copy where the command looks
+// for them: "velunar --report" tells each change with its day, as the window's report does.
+void TestReport::commandLineTellsTheHistoryFromTheEvents() {
+    WindowDriver& w = activeWindow();
+    const QDate testDay = QDate::currentDate().addDays(-3);
+    QStringList foodLines;
+    for (const QString& food : Fixtures::exampleFoods())
+        foodLines.append(Fixtures::intakeLine(food, QStringLiteral("0"), QString()));
+    const QString journal = w.platform.path(QStringLiteral("журнал.doc"));
+    QVERIFY(Fixtures::writeLines(
+        journal, Fixtures::journalLines({Fixtures::VitaminE, Fixtures::VitaminB12}, foodLines,
+                                        JournalHistory::dayText(testDay))));
+    QVERIFY(w.showDietPage());
+    const QList<QStringList> foods{{QStringLiteral("миндаль")},
+                                   {QStringLiteral("арахис")},
+                                   {QStringLiteral("овес"), QStringLiteral("миндаль")}};
+    for (int day = 0; day < 3; ++day) {
+        w.platform.clock.date = testDay.addDays(day);
+        if (day == 0)
+            w.load(journal);
+        for (const QString& food : foods.at(day))
+            w.mark(food);
+        WindowDriver::click(w.saveButton);
+    }
+    QVERIFY(QFileInfo::exists(JournalSession::eventsPathOf(journal)));
+
+    QTemporaryDir home;
+    const QDir folder(home.path());
+    QVERIFY(folder.mkpath(QStringLiteral("run")));
+    const QString output = home.filePath(QStringLiteral("отчёт.pdf"));
+    QProcess program;
+    program.setProcessEnvironment(reportEnvironment(folder));
+    program.start(QStringLiteral(VELUNAR_PROGRAM), {QStringLiteral("--report"), journal, output});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(Fixtures::readBytes(output).startsWith("%PDF-"));
+#ifndef Q_OS_WIN
+    const QString flat = flattened(pdfText(output));
+    QVERIFY2(!flat.isEmpty(), "pdftotext could not read the report");
+    for (const QString& line :
+         {Fixtures::VitaminE + QStringLiteral(": требуется с %1, в процессе с %2, не нужно с %3")
+                                   .arg(JournalHistory::dayText(testDay),
+                                        JournalHistory::dayText(testDay.addDays(1)),
+                                        JournalHistory::dayText(testDay.addDays(2))),
+          Fixtures::VitaminB12 + QStringLiteral(": требуется с ") +
+              JournalHistory::dayText(testDay)})
+        QVERIFY2(flat.contains(line), qPrintable(line + QStringLiteral("\n") + flat));
+#endif
 }
 
 QTEST_MAIN(TestReport)

@@ -21,6 +21,9 @@ using namespace Fixtures;
 
 namespace {
 
+// Marks of a journal: food → {count, date}.
+using Marks = QHash<QString, QStringList>;
+
 const QString JournalName = QStringLiteral("журнал.doc");
 const QString Almond = QStringLiteral("миндаль");
 const QString Oats = QStringLiteral("овес");
@@ -79,12 +82,20 @@ struct Computer {
                      platform.files, platform.web, platform.pause, watch, platform.recovery});
         session->keepCopiesIn(platform.path(QStringLiteral("data")));
     }
-    bool mark(const QString& food) {
+    int rowOf(const QString& food) const {
         const Journal& journal = session->journal();
         for (int row = 0; row < journal.foods().size(); ++row)
             if (journal.foods().at(row).name == food)
-                return session->markEaten(row) == Journal::MarkOutcome::Marked;
-        return false;
+                return row;
+        return -1;
+    }
+    bool mark(const QString& food) {
+        const int row = rowOf(food);
+        return row >= 0 && session->markEaten(row) == Journal::MarkOutcome::Marked;
+    }
+    bool takeBack(const QString& food) {
+        const int row = rowOf(food);
+        return row >= 0 && session->takeBack(row);
     }
     // The marked foods the session shows, as "name count".
     QStringList shownMarks() const {
@@ -120,6 +131,8 @@ class TestTwoComputers : public QObject {
 private slots:
     void initTestCase();
     void onlineAndOfflineMarksMeet();
+    void offlineSavesMeet_data();
+    void offlineSavesMeet();
 };
 
 void TestTwoComputers::initTestCase() {
@@ -194,6 +207,89 @@ void TestTwoComputers::onlineAndOfflineMarksMeet() {
         QVERIFY(computer->session->foreignCopies().isEmpty());
         QCOMPARE(readBytes(computer->path), expected);
     }
+}
+
+void TestTwoComputers::offlineSavesMeet_data() {
+    QTest::addColumn<Marks>("journalMarks");
+    // Each step: "offline", "online", or "<computer> <action> [argument]", where the action is
+    // day (dd.MM.yyyy), mark, takeback or save.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("marksAtEnd");
+
+    QTest::newRow("a laptop apart for days saves twice, the other once, last")
+        << Marks{}
+        << QStringList{"offline",          "a day 14.12.2026", "a mark арахис", "a save",
+                       "a day 15.12.2026", "a mark овес",      "a save",        "b day 16.12.2026",
+                       "b mark рыба",      "b save",           "online"}
+        << QStringList{"арахис 1", "овес 1", "рыба 1"};
+    QTest::newRow("the same food on two days, one on each computer")
+        << Marks{{Almond, {"2", "02.12.2026"}}}
+        << QStringList{"offline",          "a day 15.12.2026", "a mark миндаль", "a save",
+                       "b day 16.12.2026", "b mark миндаль",   "b save",         "online"}
+        << QStringList{"миндаль 4"};
+    QTest::newRow("a take-back on one computer, a mark saved later on the other")
+        << Marks{{"рыба", {"3", "16.12.2026"}}}
+        << QStringList{"offline",          "b day 16.12.2026", "b takeback рыба", "b save",
+                       "a day 16.12.2026", "a mark овес",      "a save",          "online"}
+        << QStringList{"овес 1", "рыба 2"};
+}
+
+// Marks saved on both computers while they are apart, as Syncthing brings them together: every
+// intake on both, counted once, with no conflict copy left. The journal at the end is printed, so
+// that a run shows what each computer holds.
+void TestTwoComputers::offlineSavesMeet() {
+    QFETCH(const Marks, journalMarks);
+    QFETCH(const QStringList, steps);
+    QFETCH(const QStringList, marksAtEnd);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SyncthingPair pair(dir.path());
+    const QString started = pair.run(QStringLiteral("start"));
+    QVERIFY2(started.isEmpty(), qPrintable(started));
+    Computer a(pair.folder(QStringLiteral("a")));
+    Computer b(pair.folder(QStringLiteral("b")));
+    QVERIFY(writeLines(a.path, exampleJournal(journalMarks)));
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(b.path) == readBytes(a.path), SyncTimeoutMs);
+    QCOMPARE(a.session->load(a.path).kind, JournalSession::LoadOutcome::Loaded);
+    QCOMPARE(b.session->load(b.path).kind, JournalSession::LoadOutcome::Loaded);
+
+    for (const QString& step : steps) {
+        const QStringList words = step.split(u' ');
+        if (words.size() == 1) {
+            const QString said = pair.run(step);
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            continue;
+        }
+        Computer& computer = words.at(0) == u'a' ? a : b;
+        const QString& action = words.at(1);
+        const QString argument = words.mid(2).join(u' ');
+        if (action == QStringLiteral("day"))
+            computer.platform.clock.date =
+                QDate::fromString(argument, QStringLiteral("dd.MM.yyyy"));
+        else if (action == QStringLiteral("mark"))
+            QVERIFY2(computer.mark(argument), qPrintable(step));
+        else if (action == QStringLiteral("takeback"))
+            QVERIFY2(computer.takeBack(argument), qPrintable(step));
+        else
+            QCOMPARE(computer.session->save().kind, JournalSession::SaveOutcome::Saved);
+    }
+
+    const auto metAndSettled = [&] {
+        return readBytes(a.path) == readBytes(b.path) && a.conflictCopies().isEmpty() &&
+               b.conflictCopies().isEmpty() && a.shownMarks() == marksAtEnd &&
+               b.shownMarks() == marksAtEnd && !a.session->hasUnsavedMarks() &&
+               !b.session->hasUnsavedMarks();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(metAndSettled(), SyncTimeoutMs);
+    // Once both devices are idle: a conflict that Syncthing found late is taken back, too.
+    const QString waited = pair.run(QStringLiteral("wait"));
+    QVERIFY2(waited.isEmpty(), qPrintable(waited));
+    QTRY_VERIFY_WITH_TIMEOUT(metAndSettled(), SyncTimeoutMs);
+    QCOMPARE(a.shownMarks(), marksAtEnd);
+    QCOMPARE(b.shownMarks(), marksAtEnd);
+    for (const QString& line : ResultsFile::decodeLines(readBytes(a.path)))
+        if (line.contains(u'(') && !line.contains(QStringLiteral("(0,)")))
+            qInfo("both computers hold: %s", qPrintable(line));
 }
 
 QTEST_MAIN(TestTwoComputers)

@@ -62,10 +62,13 @@ private slots:
     void argumentsAfterProgramName();
     void everyArgumentArrivesWhole_data();
     void everyArgumentArrivesWhole();
-    void onlyReportsBelongToTheConsole();
+    void onlyCommandsBelongToTheConsole_data();
+    void onlyCommandsBelongToTheConsole();
     void wholeCharactersLength_data();
     void wholeCharactersLength();
     void reportThroughTheLauncher();
+    void answersThroughTheLauncher_data();
+    void answersThroughTheLauncher();
 };
 
 void TestConsoleLauncher::argumentsAfterProgramName_data() {
@@ -122,14 +125,27 @@ void TestConsoleLauncher::everyArgumentArrivesWhole() {
     }
 }
 
-// Only what makes velunar.exe write a report waits at the prompt; a window is not waited for.
-void TestConsoleLauncher::onlyReportsBelongToTheConsole() {
-    QVERIFY(LauncherCommandLine::asksForReport(L"--report"));
-    QVERIFY(!LauncherCommandLine::asksForReport(L"--"));
-    QVERIFY(!LauncherCommandLine::asksForReport(L"-style"));
-    QVERIFY(!LauncherCommandLine::asksForReport(L"--report.doc"));
-    QVERIFY(!LauncherCommandLine::asksForReport(L"журнал.doc"));
-    QVERIFY(!LauncherCommandLine::asksForReport(L""));
+void TestConsoleLauncher::onlyCommandsBelongToTheConsole_data() {
+    QTest::addColumn<QString>("firstArgument");
+    QTest::addColumn<bool>("command");
+    QTest::newRow("report") << QStringLiteral("--report") << true;
+    QTest::newRow("help") << QStringLiteral("--help") << true;
+    QTest::newRow("version") << QStringLiteral("--version") << true;
+    QTest::newRow("unknown option") << QStringLiteral("--verbose") << true;
+    QTest::newRow("option-like name") << QStringLiteral("--report.doc") << true;
+    QTest::newRow("end of options") << QStringLiteral("--") << false;
+    QTest::newRow("Qt's option") << QStringLiteral("-style") << false;
+    QTest::newRow("single dash") << QStringLiteral("-") << false;
+    QTest::newRow("journal") << QStringLiteral("журнал.doc") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// What velunar.exe answers as a command waits at the prompt, as the program decides it; a window
+// is not waited for.
+void TestConsoleLauncher::onlyCommandsBelongToTheConsole() {
+    QFETCH(QString, firstArgument);
+    QFETCH(bool, command);
+    QCOMPARE(LauncherCommandLine::asksForCommand(wide(firstArgument)), command);
 }
 
 void TestConsoleLauncher::wholeCharactersLength_data() {
@@ -192,6 +208,45 @@ void TestConsoleLauncher::reportThroughTheLauncher() {
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().startsWith(QStringLiteral("velunar: Файл ")), qPrintable(output));
     QVERIFY2(messages.first().contains(QStringLiteral("не журнал.doc")), qPrintable(output));
+}
+
+void TestConsoleLauncher::answersThroughTheLauncher_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("help") << QStringLiteral("--help") << 0
+                          << QStringLiteral("Использование: velunar [ФАЙЛ]") << QString();
+    QTest::newRow("version") << QStringLiteral("--version") << 0
+                             << QStringLiteral("velunar " VELUNAR_VERSION) << QString();
+    QTest::newRow("unknown option")
+        << QStringLiteral("--verbose") << 2 << QString() << QStringLiteral("velunar: ");
+}
+
+// The answers that velunar.exe writes arrive through the launcher, which waits for them and ends
+// with the program's status: a launcher that started the window program and went would leave
+// nothing to read and status 0.
+void TestConsoleLauncher::answersThroughTheLauncher() {
+    QFETCH(QString, argument);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QProcess launcher;
+    launcher.start(Launcher, {argument});
+    QVERIFY(launcher.waitForFinished(120000));
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), status);
+    const QString written = QString::fromUtf8(launcher.readAllStandardOutput());
+    const QString complaint = QString::fromUtf8(launcher.readAllStandardError());
+    if (output.isEmpty())
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+    else
+        QVERIFY2(written.startsWith(output), qPrintable(written));
+    if (error.isEmpty())
+        QVERIFY2(complaint.isEmpty(), qPrintable(complaint));
+    else
+        QVERIFY2(complaint.startsWith(error) && complaint.contains(argument),
+                 qPrintable(complaint));
 }
 
 QTEST_GUILESS_MAIN(TestConsoleLauncher)

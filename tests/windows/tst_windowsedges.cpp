@@ -4,6 +4,7 @@
 #include "platform/atomicwrite.h"
 #include "platform/fileidentity.h"
 #include "platform/qtedges.h"
+#include "platform/win32path.h"
 #include "reportwriter.h"
 #include "texts.h"
 
@@ -40,6 +41,10 @@ private slots:
     void oneIdentityPerFile();
     void writerKeepsWhatWindowsKeeps_data();
     void writerKeepsWhatWindowsKeeps();
+    void longPathsInTheirExtendedForm_data();
+    void longPathsInTheirExtendedForm();
+    void journalWithLongPathSaves_data();
+    void journalWithLongPathSaves();
 };
 
 void TestWindowsEdges::init() {
@@ -273,6 +278,92 @@ void TestWindowsEdges::writerKeepsWhatWindowsKeeps() {
     // No temporary file is left beside the journal.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
              state == QLatin1String("link") ? 2 : 1);
+}
+
+void TestWindowsEdges::longPathsInTheirExtendedForm_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("forSystem");
+    const QString folder = QString(120, u'п');
+    const QString longTail = folder + u'\\' + folder + QStringLiteral("\\журнал.doc");
+    QTest::newRow("short, as it is") << QStringLiteral("C:/Users/Мария/журнал.doc")
+                                     << QStringLiteral("C:\\Users\\Мария\\журнал.doc");
+    QTest::newRow("long, on a drive")
+        << QStringLiteral("C:/") + QDir::fromNativeSeparators(longTail)
+        << QStringLiteral("\\\\?\\C:\\") + longTail;
+    QTest::newRow("long, with a step back")
+        << QStringLiteral("C:/") + folder + QStringLiteral("/x/../") +
+               QDir::fromNativeSeparators(longTail)
+        << QStringLiteral("\\\\?\\C:\\") + folder + u'\\' + longTail;
+    QTest::newRow("long, on a share") << QStringLiteral("\\\\server\\share\\") + longTail
+                                      << QStringLiteral("\\\\?\\UNC\\server\\share\\") + longTail;
+    QTest::newRow("long, extended already")
+        << QStringLiteral("\\\\?\\C:\\") + longTail << QStringLiteral("\\\\?\\C:\\") + longTail;
+}
+
+// A path past the old limit reaches the system's calls in the form every Windows takes; a short
+// one as it was.
+void TestWindowsEdges::longPathsInTheirExtendedForm() {
+    QFETCH(const QString, path);
+    QFETCH(const QString, forSystem);
+    const QString given = QString::fromStdWString(Win32Path::of(path));
+    QCOMPARE(given, forSystem);
+    QCOMPARE(Win32Path::withoutPrefix(given).startsWith(QStringLiteral("\\\\?")), false);
+}
+
+void TestWindowsEdges::journalWithLongPathSaves_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("replaced") << QStringLiteral("plain") << true;
+    QTest::newRow("a hard link, written in place") << QStringLiteral("link") << true;
+    QTest::newRow("read-only, refused") << QStringLiteral("readonly") << false;
+}
+
+// A journal whose path is longer than 260 characters saves, is told apart by its identity, and a
+// save that must not be made still says why.
+void TestWindowsEdges::journalWithLongPathSaves() {
+    QFETCH(const QString, state);
+    QFETCH(const bool, saved);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folderName = QStringLiteral("папка с очень длинным именем ") + QString(60, u'ж');
+    QString folder = dir.path();
+    for (int depth = 0; depth < 3; ++depth)
+        folder += u'/' + folderName;
+    QVERIFY(QDir().mkpath(folder));
+    const QString journal = QDir::toNativeSeparators(folder + QStringLiteral("/журнал.doc"));
+    QVERIFY2(journal.size() > 300, qPrintable(QString::number(journal.size())));
+    const QByteArray oldBytes("\xf0\xfb\xe1\xe0    (1,06.03.2012)\r\n");
+    const QByteArray newBytes("\xf0\xfb\xe1\xe0    (2,17.12.2026)\r\n");
+    QFile file(journal);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(oldBytes);
+    file.close();
+    const std::optional<FileIdentity::Identity> identity = FileIdentity::of(journal);
+    QVERIFY(identity);
+    const QString link = QDir::toNativeSeparators(folder + QStringLiteral("/копия.doc"));
+    if (state == QLatin1String("link"))
+        QVERIFY(
+            CreateHardLinkW(Win32Path::of(link).c_str(), Win32Path::of(journal).c_str(), nullptr));
+    if (state == QLatin1String("readonly"))
+        QVERIFY(SetFileAttributesW(Win32Path::of(journal).c_str(), FILE_ATTRIBUTE_READONLY));
+
+    const QString failure = AtomicWrite::replaceFile(journal, newBytes);
+    SetFileAttributesW(Win32Path::of(journal).c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    QVERIFY2(failure.isEmpty() == saved, qPrintable(failure));
+    if (!saved)
+        QVERIFY2(failure.contains(Texts::ReadOnlyAttributeReason), qPrintable(failure));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved ? newBytes : oldBytes);
+    file.close();
+    if (state == QLatin1String("link")) {
+        QFile other(link);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), newBytes);
+        QVERIFY(FileIdentity::same(link, journal));
+    }
+    QVERIFY(FileIdentity::of(journal));
+    QCOMPARE(FileIdentity::key(journal), QDir::fromNativeSeparators(journal).toLower());
 }
 
 QTEST_MAIN(TestWindowsEdges)

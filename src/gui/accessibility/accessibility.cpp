@@ -73,7 +73,15 @@ void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason) {
     const int row = selected.isEmpty() ? 0 : selected.constFirst().row();
     view->selectionModel()->setCurrentIndex(model->index(row, 0, view->rootIndex()),
                                             QItemSelectionModel::NoUpdate);
-    // Qt tells of the list's own focus once the focus-in handlers are done: the row comes after.
+    tellCurrentItem(view);
+}
+
+void tellCurrentItem(QAbstractItemView* view) {
+    // Nobody to tell: the view's interfaces are not made, which Qt would then not keep up with
+    // the model's changes.
+    if (!QAccessible::isActive() && !eventObserver())
+        return;
+    // Qt tells of the view's own focus once the focus-in handlers are done: the item comes after.
     const QPointer<QAbstractItemView> entered(view);
     QTimer::singleShot(0, view, [entered] {
         if (!entered || !entered->hasFocus())

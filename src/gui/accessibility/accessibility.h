@@ -26,6 +26,12 @@ void setRole(QWidget* widget, QAccessible::Role role);
 // the focus (after its focusInEvent).
 void enterAtCurrentRow(QAbstractItemView* view, Qt::FocusReason reason);
 
+// Assistive technology hears the view's current item named after the view, once the view has
+// taken the focus. Qt tells of an item only as it becomes current in a view that has the focus: a
+// view that takes the focus with its item already current (a table opened at today's cell) would
+// be heard as a bare table.
+void tellCurrentItem(QAbstractItemView* view);
+
 // Tells assistive technology about a change, and the observer below.
 void sendEvent(QAccessibleEvent* event);
 // Sees every event the program sends itself, also where no screen reader listens (Qt passes

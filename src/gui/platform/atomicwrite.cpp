@@ -5,6 +5,7 @@
 
 #include "platform/privatestate.h"
 #include "platform/systemreason.h"
+#include "platform/win32path.h"
 #include "texts.h"
 
 #include <QCryptographicHash>
@@ -54,10 +55,6 @@ constexpr int HeldRetries = 20;
 constexpr DWORD HeldRetryMs = 100;
 // A temporary file this old was left by a save that never finished.
 constexpr qint64 LeftoverAgeSeconds = 60;
-
-const wchar_t* wide(const QString& path) {
-    return reinterpret_cast<const wchar_t*>(path.utf16());
-}
 
 bool isHeld(DWORD code) {
     return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
@@ -116,8 +113,8 @@ void removeLeftovers(const QString& folder) {
 // keeps what Windows keeps with a file (its attributes, security and streams); a file held by
 // another program for a moment is tried again.
 QString renameOver(const QString& source, const QString& target, bool targetExists) {
-    const QString from = QDir::toNativeSeparators(source);
-    const QString to = QDir::toNativeSeparators(target);
+    const std::wstring from = Win32Path::of(source);
+    const std::wstring to = Win32Path::of(target);
     DWORD code = ERROR_SUCCESS;
     for (int attempt = 0; attempt <= HeldRetries; ++attempt) {
         if (attempt > 0)
@@ -126,7 +123,7 @@ QString renameOver(const QString& source, const QString& target, bool targetExis
         // temporary files of its own beside the journal (Wine's do).
         if (targetExists) {
             const HANDLE probe =
-                CreateFileW(wide(to), GENERIC_READ | DELETE,
+                CreateFileW(to.c_str(), GENERIC_READ | DELETE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (probe == INVALID_HANDLE_VALUE) {
@@ -139,10 +136,10 @@ QString renameOver(const QString& source, const QString& target, bool targetExis
         }
         const bool replaced =
             targetExists
-                ? ReplaceFileW(wide(to), wide(from), nullptr,
+                ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
                                REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
                                nullptr, nullptr)
-                : MoveFileExW(wide(from), wide(to),
+                : MoveFileExW(from.c_str(), to.c_str(),
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (replaced)
             return {};
@@ -165,7 +162,7 @@ HANDLE openForWriting(const QString& target, DWORD& code) {
         if (attempt > 0)
             Sleep(HeldRetryMs);
         const HANDLE handle =
-            CreateFileW(wide(QDir::toNativeSeparators(target)), GENERIC_READ | GENERIC_WRITE,
+            CreateFileW(Win32Path::of(target).c_str(), GENERIC_READ | GENERIC_WRITE,
                         FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
             return handle;
@@ -177,7 +174,7 @@ HANDLE openForWriting(const QString& target, DWORD& code) {
 }
 
 DWORD linkCount(const QString& target) {
-    const HANDLE handle = CreateFileW(wide(QDir::toNativeSeparators(target)), 0,
+    const HANDLE handle = CreateFileW(Win32Path::of(target).c_str(), 0,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -260,7 +257,7 @@ QString writeFile(const QString& path, const QByteArray& bytes, Durability durab
     const bool exists = targetInfo.exists();
     // A journal made read-only is left alone, although the rename could replace it.
     if (exists) {
-        const DWORD attributes = GetFileAttributesW(wide(QDir::toNativeSeparators(target)));
+        const DWORD attributes = GetFileAttributesW(Win32Path::of(target).c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
             return Texts::ReadOnlyAttributeReason;
         if (!targetInfo.isWritable())

@@ -2,6 +2,8 @@
 // A file's identity from the system: stat() on Linux, GetFileInformationByHandle() on Windows.
 #include "platform/fileidentity.h"
 
+#include "platform/win32path.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +24,7 @@ std::optional<Identity> of(const QString& path) {
 #ifdef Q_OS_WIN
     // No access asked and every sharing allowed: a file that Word or a scanner holds is still
     // told; a folder opens only with backup semantics.
-    const QString native = QDir::toNativeSeparators(path);
-    HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), 0,
+    HANDLE handle = CreateFileW(Win32Path::of(path).c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -52,16 +53,16 @@ QString key(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
 #ifdef Q_OS_WIN
     const QString cleaned = QDir::cleanPath(absolute);
-    const QString native = QDir::toNativeSeparators(cleaned);
-    const auto* name = reinterpret_cast<const wchar_t*>(native.utf16());
+    const std::wstring native = Win32Path::of(cleaned);
+    const wchar_t* name = native.c_str();
     // Short 8.3 parts made long: the name asks for its own room first.
     std::wstring longName(GetLongPathNameW(name, nullptr, 0), L'\0');
     const DWORD length =
         longName.empty() ? 0 : GetLongPathNameW(name, longName.data(), DWORD(longName.size()));
-    const QString named =
-        length > 0 && length < longName.size()
-            ? QDir::fromNativeSeparators(QString::fromWCharArray(longName.data(), length))
-            : cleaned;
+    const QString named = length > 0 && length < longName.size()
+                              ? QDir::fromNativeSeparators(Win32Path::withoutPrefix(
+                                    QString::fromWCharArray(longName.data(), length)))
+                              : cleaned;
     return named.toLower();
 #else
     return absolute;

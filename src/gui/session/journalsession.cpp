@@ -5,6 +5,7 @@
 #include "journal/copymerging.h"
 #include "journal/cutshort.h"
 #include "journal/dailycopies.h"
+#include "journal/historysources.h"
 #include "journal/syncconflicts.h"
 #include "platform/fileidentity.h"
 #include "resultsfile/textlines.h"
@@ -212,11 +213,20 @@ void JournalSession::takeInOutsideChange() {
 }
 
 JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
+    EventsOnDisk found =
+        takeInEventsBeside(m_path, m_platform.files, m_journal, m_platform.clock.today());
+    if (found.bytes)
+        m_eventsOnDisk = *found.file;
+    return found;
+}
+
+JournalSession::EventsOnDisk JournalSession::takeInEventsBeside(const QString& journalPath,
+                                                                FileStore& files, Journal& journal,
+                                                                const QDate& today) {
     EventsOnDisk found;
-    const QString eventsPath = eventsPathOf(m_path);
-    const QDate today = m_platform.clock.today();
-    if (m_platform.files.isFile(eventsPath)) {
-        const FileStore::ReadResult read = m_platform.files.read(eventsPath);
+    const QString eventsPath = eventsPathOf(journalPath);
+    if (files.isFile(eventsPath)) {
+        const FileStore::ReadResult read = files.read(eventsPath);
         const MarkEventLog::Read events =
             read.bytes && read.bytes->size() <= MarkEventLog::SizeLimit
                 ? MarkEventLog::read(*read.bytes)
@@ -224,15 +234,14 @@ JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
         if (events.isEventsFile) {
             found.file = events.log;
             found.bytes = read.bytes;
-            m_eventsOnDisk = events.log;
         }
     } else {
         found.file = MarkEventLog{};
     }
     if (found.file)
-        m_journal.takeInEvents(*found.file, today);
+        journal.takeInEvents(*found.file, today);
     else
-        m_journal.takeInEvents({}, today);
+        journal.takeInEvents({}, today);
     // Versions of the events file that a sync program set aside: their union is exact.
     const QFileInfo eventsFile(eventsPath);
     const QDir folder = eventsFile.absoluteDir();
@@ -241,13 +250,13 @@ JournalSession::EventsOnDisk JournalSession::takeInEventsFromDisk() {
         if (!SyncConflicts::recognise(eventsFile.fileName(), name) ||
             QFileInfo(copyPath).isSymLink())
             continue;
-        const FileStore::ReadResult read = m_platform.files.read(copyPath);
+        const FileStore::ReadResult read = files.read(copyPath);
         if (!read.bytes || read.bytes->size() > MarkEventLog::SizeLimit)
             continue;
         const MarkEventLog::Read copy = MarkEventLog::read(*read.bytes);
         if (!copy.isEventsFile)
             continue;
-        m_journal.takeInEvents(copy.log, today);
+        journal.takeInEvents(copy.log, today);
         found.copies.append(copyPath);
     }
     return found;
@@ -782,33 +791,18 @@ JournalSession::SaveOutcome JournalSession::mergeForeignCopy(const QString& path
 }
 
 JournalHistory::Sources JournalSession::historySources() {
-    JournalHistory::Sources sources{m_journal.lines(),
-                                    JournalRules::entriesOf(m_journal.foods()),
-                                    m_platform.clock.today(),
-                                    {},
-                                    std::nullopt,
-                                    {}};
+    const QDate today = m_platform.clock.today();
     if (m_path.isEmpty() || m_journal.lines().isEmpty())
-        return sources;
+        return {m_journal.lines(),
+                JournalRules::entriesOf(m_journal.foods()),
+                today,
+                {},
+                std::nullopt,
+                {}};
+    QList<JournalHistory::DailyCopy> copies;
     for (const DailyCopyStore::Copy& copy : dailyCopies().readableCopies(m_path))
-        sources.copies.append({copy.day, copy.bytes});
-    // Until today's first save, the file as this window read or wrote it is what today's copy will
-    // be: the journal as the last save left it.
-    const QDate today = sources.today;
-    if (std::none_of(sources.copies.cbegin(), sources.copies.cend(),
-                     [&](const JournalHistory::DailyCopy& copy) { return copy.day == today; }))
-        sources.copies.append({today, m_journal.diskBytes()});
-    // Since the events began, each day's end is their projection up to it: exact on every
-    // computer that shares the journal, whatever copies this one kept.
-    if (m_journal.hasEvents()) {
-        const MarkEventLog events = m_journal.events();
-        sources.eventsBegin = events.firstDay();
-        const QList<FoodEntry> rows = sources.todaysFoods;
-        sources.foodsAtEndOf = [events, rows](const QDate& day) {
-            return events.projectUpTo(rows, day);
-        };
-    }
-    return sources;
+        copies.append({copy.day, copy.bytes});
+    return JournalHistory::sourcesOf(m_journal, today, std::move(copies));
 }
 
 bool JournalSession::openAsOf(const QDate& day) {

@@ -28,6 +28,17 @@ public:
     static QString eventsPathOf(const QString& journalPath);
     ~JournalSession() override;
 
+    // The events file beside a journal and the sync programs' copies of it, added to the journal's
+    // events, whose projection its rows become; nothing is written. An events file that cannot be
+    // read adds nothing: the events then begin from the rows.
+    struct EventsOnDisk {
+        std::optional<MarkEventLog> file; // nullopt when it exists and cannot be read
+        std::optional<QByteArray> bytes;  // the file as read; nullopt when there is none
+        QStringList copies;               // copies taken in, to go once the union is written
+    };
+    static EventsOnDisk takeInEventsBeside(const QString& journalPath, FileStore& files,
+                                           Journal& journal, const QDate& today);
+
     const Journal& journal() const { return m_journal; }
     // For what changes only the rows' order or highlights, or the comparison.
     Journal& journal() { return m_journal; }
@@ -143,12 +154,6 @@ signals:
 private:
     void setPath(const QString& path);
     void takeInOutsideChange();
-    // The events file and the sync programs' copies of it, added to the journal's events.
-    struct EventsOnDisk {
-        std::optional<MarkEventLog> file; // nullopt when it exists and cannot be read
-        std::optional<QByteArray> bytes;  // the file as read; nullopt when there is none
-        QStringList copies;               // copies taken in, to go once the union is written
-    };
     struct JournalRead {
         FileStore::ReadResult file;
         std::optional<ResultsFile::OtherEncoding> recodedFrom;

@@ -2,6 +2,8 @@
 // The journal over time: each vitamin's status at the end of every day, from the copies of the
 // journal and from its events, and the days its status changed.
 #include "journal/history.h"
+#include "journal/historysources.h"
+#include "journal/journal.h"
 #include "journalfixtures.h"
 
 #include <QMap>
@@ -13,6 +15,7 @@ using namespace JournalFixtures;
 Q_DECLARE_METATYPE(QList<DailyCopy>)
 using DayFoods = QMap<QDate, QList<FoodEntry>>;
 Q_DECLARE_METATYPE(DayFoods)
+Q_DECLARE_METATYPE(QList<QDate>)
 
 namespace {
 
@@ -66,6 +69,8 @@ private slots:
     void nothingToTellWithoutAJournal();
     void foodsOfADay_data();
     void foodsOfADay();
+    void sourcesOfAnOpenJournal_data();
+    void sourcesOfAnOpenJournal();
 };
 
 void TestHistory::statusesDayByDay_data() {
@@ -271,6 +276,63 @@ void TestHistory::foodsOfADay() {
     QCOMPARE(found.has_value(), told);
     if (told)
         QCOMPARE(*found, foods);
+}
+
+// The sources of an open journal, as the window and the command's report both take them.
+void TestHistory::sourcesOfAnOpenJournal_data() {
+    QTest::addColumn<QList<DailyCopy>>("copies");
+    QTest::addColumn<bool>("withEvents");
+    QTest::addColumn<QList<QDate>>("copyDays");
+    QTest::addColumn<QByteArray>("todaysCopy");
+    QTest::addColumn<QDate>("eventsBegin");
+
+    // The journal was read on the 3rd with one peanut; one more is marked there.
+    const QByteArray read = journalWith(eaten(1));
+    const DailyCopy kept = copy(day(3), eaten(0));
+    QTest::newRow("until today's first save, the file as read is today's copy")
+        << QList<DailyCopy>{copy(day(2), eaten(0))} << false << QList<QDate>{day(2), day(3)} << read
+        << QDate();
+    QTest::newRow("today's copy kept stays the only one of today")
+        << QList<DailyCopy>{kept} << false << QList<QDate>{day(3)} << kept.bytes << QDate();
+    QTest::newRow("the events tell their days from the day they began")
+        << QList<DailyCopy>{copy(day(2), eaten(0))} << true << QList<QDate>{day(2), day(3)} << read
+        << day(3);
+}
+
+void TestHistory::sourcesOfAnOpenJournal() {
+    QFETCH(QList<DailyCopy>, copies);
+    QFETCH(bool, withEvents);
+    QFETCH(QList<QDate>, copyDays);
+    QFETCH(QByteArray, todaysCopy);
+    QFETCH(QDate, eventsBegin);
+
+    Journal journal;
+    int made = 0;
+    journal.setNewId(
+        [&made] { return QStringLiteral("%1").arg(++made, 32, 10, QLatin1Char('0')); });
+    QCOMPARE(journal.load(journalWith(eaten(1)), day(3)), Journal::LoadOutcome::Loaded);
+    if (withEvents)
+        journal.takeInEvents({}, day(3));
+    QCOMPARE(journal.markEaten(0, day(3)), Journal::MarkOutcome::Marked);
+
+    QList<FoodEntry> marked = eaten(2);
+    marked[0].date = QStringLiteral("07.03.2012");
+
+    const JournalHistory::Sources sources = JournalHistory::sourcesOf(journal, day(3), copies);
+    QCOMPARE(sources.journalLines, journal.lines());
+    QCOMPARE(sources.todaysFoods, marked);
+    QCOMPARE(sources.today, day(3));
+    QList<QDate> days;
+    for (const DailyCopy& made : sources.copies) {
+        days.append(made.day);
+        if (made.day == day(3))
+            QCOMPARE(made.bytes, todaysCopy);
+    }
+    QCOMPARE(days, copyDays);
+    QCOMPARE(sources.eventsBegin.value_or(QDate()), eventsBegin);
+    QCOMPARE(bool(sources.foodsAtEndOf), withEvents);
+    if (withEvents)
+        QCOMPARE(sources.foodsAtEndOf(day(3)), marked);
 }
 
 QTEST_GUILESS_MAIN(TestHistory)
