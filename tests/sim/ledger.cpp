@@ -4,7 +4,7 @@
 #include <algorithm>
 
 int Ledger::add(const QString& food, const QDate& day) {
-    m_intakes.append({food, day, ++m_order, false, false, {}});
+    m_intakes.append({food, day, ++m_order, false, false, {}, {}, false, {}, {}});
     return int(m_intakes.size() - 1);
 }
 
@@ -15,13 +15,22 @@ void Ledger::addSaved(const QString& food, const QDate& day) {
 }
 
 void Ledger::addOutside(int computer, const QString& food, const QDate& day) {
+    const bool counted = std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
+        return i.saved && !i.takenBackOn.contains(computer) && i.seenOn.contains(computer) &&
+               i.food == food && i.day == day;
+    });
     Intake& intake = m_intakes[add(food, day)];
     intake.saved = true;
     intake.seenOn = {computer};
+    intake.countedApart = counted;
 }
 
-void Ledger::mark(const QString& window, int, const QString& food, const QDate& day) {
+void Ledger::mark(const QString& window, int computer, const QString& food, const QDate& day,
+                  const QString& eventId) {
+    const QList<int> knew = knownBy(window, computer, food);
     const int intake = add(food, day);
+    m_intakes[intake].eventId = eventId;
+    m_intakes[intake].knewWhenMade = knew;
     m_pending[window].changes.append({intake, {}, {}, food, m_intakes[intake].order});
 }
 
@@ -39,7 +48,8 @@ QList<int> Ledger::knownBy(const QString& window, int computer, const QString& f
     }
     for (int id = 0; id < m_intakes.size(); ++id) {
         const Intake& intake = m_intakes.at(id);
-        if (intake.saved && !intake.takenBack && intake.seenOn.contains(computer))
+        if (intake.saved && !intake.takenBackOn.contains(computer) &&
+            intake.seenOn.contains(computer))
             known.append(id);
     }
     known.removeIf(
@@ -47,16 +57,47 @@ QList<int> Ledger::knownBy(const QString& window, int computer, const QString& f
     return known;
 }
 
-void Ledger::takeBack(const QString& window, int computer, const QString& food) {
+std::optional<int> Ledger::chosenByProgram(const QString& window, const QList<int>& known,
+                                           const QStringList& targets) {
+    QList<int> named;
+    for (int id = 0; id < m_intakes.size(); ++id)
+        if (!m_intakes.at(id).eventId.isEmpty() && targets.contains(m_intakes.at(id).eventId))
+            named.append(id);
+    if (named.isEmpty())
+        return std::nullopt;
+    const int chosen = named.first();
+    // The intake the program saw as the newest goes with the others of its day, which marks made
+    // later may have known.
+    const auto newest = [&](int id) {
+        return std::none_of(known.cbegin(), known.cend(), [&](int other) {
+            return !named.contains(other) && m_intakes.at(other).knewWhenMade.contains(id);
+        });
+    };
+    const bool oneDay = std::all_of(named.cbegin(), named.cend(), [&](int id) {
+        return known.contains(id) && m_intakes.at(id).day == m_intakes.at(chosen).day;
+    });
+    if (!oneDay || std::none_of(named.cbegin(), named.cend(), newest)) {
+        m_wrongTakeBacks.append(
+            QStringLiteral("%1's -1 of %2 took back an intake of %3 the window could not mean")
+                .arg(window, m_intakes.at(chosen).food,
+                     m_intakes.at(chosen).day.toString(u"dd.MM.yyyy")));
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+void Ledger::takeBack(const QString& window, int computer, const QString& food,
+                      const QStringList& targets) {
     const QList<int> known = knownBy(window, computer, food);
     Change change{-1, {}, known, food, ++m_order};
     if (!known.isEmpty()) {
-        const int latest = *std::max_element(known.cbegin(), known.cend(), [&](int a, int b) {
-            return std::pair(m_intakes.at(a).day, m_intakes.at(a).order) <
-                   std::pair(m_intakes.at(b).day, m_intakes.at(b).order);
-        });
+        const std::optional<int> named = chosenByProgram(window, known, targets);
+        const int chosen =
+            named ? *named : *std::max_element(known.cbegin(), known.cend(), [&](int a, int b) {
+                return m_intakes.at(a).order < m_intakes.at(b).order;
+            });
         for (int id : known)
-            if (m_intakes.at(id).day == m_intakes.at(latest).day)
+            if (m_intakes.at(id).day == m_intakes.at(chosen).day)
                 change.takesBack.append(id);
     }
     m_pending[window].changes.append(change);
@@ -75,8 +116,10 @@ void Ledger::apply(const QList<Change>& changes, int computer) {
             intake.saved = true;
             intake.seenOn.insert(computer);
         }
-        for (int id : change.takesBack)
+        for (int id : change.takesBack) {
             m_intakes[id].takenBack = true;
+            m_intakes[id].takenBackOn.insert(computer);
+        }
         for (int id : change.hides)
             m_hidden.insert(id);
     }
@@ -107,24 +150,32 @@ void Ledger::declinedRecord(const QString& deadWindow) {
 }
 
 void Ledger::synced() {
-    for (Intake& intake : m_intakes)
+    for (Intake& intake : m_intakes) {
         if (intake.saved)
             intake.seenOn = {0, 1};
+        if (intake.takenBack)
+            intake.takenBackOn = {0, 1};
+    }
 }
 
 QMap<QString, Ledger::Expected> Ledger::expected() const {
     QMap<QString, QSet<QDate>> days;
+    QMap<QString, qsizetype> apart;
     QMap<QString, QDate> lastDays;
     for (int id = 0; id < m_intakes.size(); ++id) {
         const Intake& intake = m_intakes.at(id);
         if (!intake.saved || intake.takenBack)
             continue;
-        days[intake.food].insert(intake.day);
+        if (intake.countedApart)
+            ++apart[intake.food];
+        else
+            days[intake.food].insert(intake.day);
         if (!m_hidden.contains(id))
             lastDays[intake.food] = std::max(lastDays.value(intake.food), intake.day);
     }
     QMap<QString, Expected> expected;
-    for (auto it = days.cbegin(); it != days.cend(); ++it)
-        expected.insert(it.key(), {it->size(), lastDays.value(it.key()).toString(u"dd.MM.yyyy")});
+    for (const QString& food : lastDays.keys() + days.keys() + apart.keys())
+        expected.insert(food, {days.value(food).size() + apart.value(food),
+                               lastDays.value(food).toString(u"dd.MM.yyyy")});
     return expected;
 }

@@ -6,15 +6,19 @@
 // The rules:
 // - An intake is a food on a day (the marking computer's day). Intakes of one food on one day
 //   count once, whichever windows or computers made them.
-// - "-1" takes back the latest intake of that food the acting window knew of (its own unsaved ones,
-//   and the saved ones of its computer, or of both computers once a sync ran), together with the
-//   others it knew of on that same day: the one count the user saw goes.
+// - "-1" takes back one intake of that food the acting window knew of (its own unsaved ones, and
+//   the saved ones of its computer, or of both computers once a sync ran), together with the others
+//   it knew of on that same day: the one count the user saw goes. On one computer it is the one
+//   marked last, whatever day a wrong clock gave the marks; of marks made apart on two computers,
+//   the program picks one that no mark made knowing it came after.
 // - A mark or a "-1" is the user's only once saved. Until then it waits in its window; when the
 //   window dies it waits in the record the window left, as of the record's last write. Restoring
 //   the record ("Да") hands it to the restoring window; "Нет", a save elsewhere or "Нет" to saving
 //   before another journal is loaded declines it for good. What a save had already written when the
 //   window died is saved, whatever is answered about its record.
 // - A change another program made to the journal is an intake of its own, saved on that computer.
+//   On a day that computer's journal already counts for the food, it is an intake more, counted
+//   apart from its day: the file showed one more, and the user may have typed it there.
 // - The last date of a food is the latest day among its remaining intakes that no saved "-1" has
 //   hidden, empty when there is none: the program forgets the date at "-1", and that hides every
 //   intake of the food the window knew of then; an intake made where that window could not see it
@@ -27,6 +31,9 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Ledger {
 public:
@@ -41,8 +48,15 @@ public:
     // Another program wrote an intake into the journal of that computer.
     void addOutside(int computer, const QString& food, const QDate& day);
 
-    void mark(const QString& window, int computer, const QString& food, const QDate& day);
-    void takeBack(const QString& window, int computer, const QString& food);
+    // eventId: the id the program gave the intake, by which a "-1" names it.
+    void mark(const QString& window, int computer, const QString& food, const QDate& day,
+              const QString& eventId);
+    // targets: what the program's "-1" named. Which intake a "-1" takes back is the program's
+    // choice, checked here: one the window knew, that no mark made knowing it came after, with
+    // every other of its day the window knew; its start's or another program's are chosen here
+    // as the latest made.
+    void takeBack(const QString& window, int computer, const QString& food,
+                  const QStringList& targets);
     // The window's record now holds all it has unsaved.
     void recorded(const QString& window);
     // The window's unsaved changes are in the journal now.
@@ -59,6 +73,8 @@ public:
     void synced();
     // Dead windows whose records were never answered.
     QStringList openRecords() const { return m_records.keys(); }
+    // "-1"s that took back what the user could not have meant.
+    const QStringList& wrongTakeBacks() const { return m_wrongTakeBacks; }
 
     QMap<QString, Expected> expected() const;
 
@@ -69,7 +85,11 @@ private:
         int order = 0;
         bool saved = false;
         bool takenBack = false;
-        QSet<int> seenOn; // computers whose journal holds it
+        QSet<int> seenOn;          // computers whose journal holds it
+        QSet<int> takenBackOn;     // computers whose journal holds its take-back
+        bool countedApart = false; // another program's, on a day already counted
+        QString eventId;
+        QList<int> knewWhenMade; // the intakes of the food its window knew then
     };
     // A mark or a "-1" not yet saved.
     struct Change {
@@ -85,6 +105,10 @@ private:
     };
 
     QList<int> knownBy(const QString& window, int computer, const QString& food) const;
+    // The intake the program's "-1" named, once checked; nullopt when it named none of the
+    // user's marks.
+    std::optional<int> chosenByProgram(const QString& window, const QList<int>& known,
+                                       const QStringList& targets);
     void apply(const QList<Change>& changes, int computer);
     int add(const QString& food, const QDate& day);
 
@@ -93,5 +117,6 @@ private:
     QHash<QString, QList<Change>> m_records;
     // Intakes whose day a saved "-1" forgot.
     QSet<int> m_hidden;
+    QStringList m_wrongTakeBacks;
     int m_order = 0;
 };

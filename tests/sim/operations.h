@@ -24,12 +24,9 @@ using StepPtr = std::shared_ptr<const Step>;
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
 inline const QStringList KnownFaults{
-    // A "-1" names what the date its window showed stemmed from, so that a mark made where the
-    // window could not see it keeps its day; the drawn take-backs still meet a fault in a longer
-    // sequence (seed 20261218) that is yet to be shrunk.
-    QStringLiteral("take-back"),
-    // Another program that adds an intake on a day already marked: the journal keeps the count
-    // the file shows, where the ledger counts once a day.
+    // Another program's intake taken back by "-1", then the food marked again the same day: the
+    // take-back lowers the count by one while the mark only takes the day the other program's
+    // intake had, so the mark is lost (seed 20261218 with take-back drawn as well).
     QStringLiteral("outside-rewrite"),
 };
 bool isDrawn(const QString& operation);

@@ -196,7 +196,11 @@ void Simulation::mark(int computer, int index, int food) {
     if (row == rows.cend())
         return;
     if (window.session->markEaten(int(row - rows.cbegin())) == Journal::MarkOutcome::Marked) {
-        m_ledger.mark(window.owner, computer, name, window.clock.today());
+        const QList<MarkEvent>& events = window.session->journal().events().events();
+        const QString id = !events.isEmpty() && events.last().kind == MarkEvent::Kind::Intake
+                               ? events.last().id
+                               : QString();
+        m_ledger.mark(window.owner, computer, name, window.clock.today(), id);
         m_ledger.recorded(window.owner);
     }
     settle();
@@ -210,8 +214,15 @@ void Simulation::takeBack(int computer, int index, int food) {
                                   [&](const FoodRow& row) { return row.name == name; });
     if (row == rows.cend())
         return;
+    const qsizetype before = window.session->journal().events().events().size();
     if (window.session->takeBack(int(row - rows.cbegin()))) {
-        m_ledger.takeBack(window.owner, computer, name);
+        // What the "-1" named: the program's choice, which the ledger checks.
+        QStringList targets;
+        const QList<MarkEvent>& events = window.session->journal().events().events();
+        for (qsizetype i = before; i < events.size(); ++i)
+            if (events.at(i).kind == MarkEvent::Kind::TakeBack)
+                targets.append(events.at(i).target);
+        m_ledger.takeBack(window.owner, computer, name, targets);
         m_ledger.recorded(window.owner);
     }
     settle();
@@ -417,7 +428,7 @@ QString Simulation::journalProblem() const {
 }
 
 QStringList Simulation::finalProblems() const {
-    QStringList problems = m_notes;
+    QStringList problems = m_notes + m_ledger.wrongTakeBacks();
     const QMap<QString, Ledger::Expected> expected = m_ledger.expected();
     for (const auto& computer : m_computers) {
         const JournalRead read = readJournal(computer->journalPath());

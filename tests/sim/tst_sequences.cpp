@@ -85,6 +85,66 @@ void SequencesTest::everyIntakeKept_data() {
         << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("рыба")); },
                           [](Simulation& s) { s.takeBack(A, 0, food("рыба")); },
                           [](Simulation& s) { s.mark(B, 0, food("рыба")); }};
+    // Two marks made apart offline, on two days: the "-1" after they met may take back either,
+    // as their ids fall; the mark made again on the day taken back counts again.
+    QTest::newRow("a -1 of marks made apart, then the food marked again")
+        << QList<SimStep>{[](Simulation& s) { s.setClockWrong(B, 1, true); },
+                          [](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.mark(B, 0, food("миндаль")); },
+                          [](Simulation& s) { s.mark(A, 0, food("миндаль")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.goOnline(); },
+                          [](Simulation& s) { s.takeBack(B, 0, food("миндаль")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.mark(A, 0, food("миндаль")); }};
+    // The other computer's marks of two days meet one here: the "-1" here may take back its own
+    // day, with the other's mark of it, though the other marked again the next day.
+    QTest::newRow("a -1 of a day the other computer marked before its next day") << QList<SimStep>{
+        [](Simulation& s) { s.passTime(4731, false); },
+        [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+        [](Simulation& s) { s.mark(A, 0, food("пивные дрожжи")); },
+        [](Simulation& s) { s.mark(B, 0, food("пивные дрожжи")); },
+        [](Simulation& s) { s.passTime(489, false); },
+        [](Simulation& s) { s.mark(B, 0, food("пивные дрожжи")); },
+        [](Simulation& s) { s.save(B, 0, SaveFault::CrashAfterRecord, Answer::No); },
+        [](Simulation& s) { s.mark(A, 0, food("капуста морская")); },
+        [](Simulation& s) { s.takeBack(A, 0, food("пивные дрожжи")); }};
+    // A "-1" takes back the mark made last, whatever day a wrong clock gave the marks before it;
+    // the same food marked on the other computer that day still counts.
+    QTest::newRow("a -1 after the clock was set right, the food marked there too")
+        << QList<SimStep>{[](Simulation& s) { s.setClockWrong(A, 3, true); },
+                          [](Simulation& s) { s.mark(A, 0, food("рыба")); },
+                          [](Simulation& s) { s.setClockRight(A, true); },
+                          [](Simulation& s) { s.mark(A, 0, food("рыба")); },
+                          [](Simulation& s) { s.mark(B, 0, food("рыба")); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("рыба")); }};
+    // Offline, a "-1" on each side of the same intake: the other side's take-back, saved there,
+    // is not yet known here, so both take back the same one.
+    QTest::newRow("offline, a -1 on both sides, one saved") << QList<SimStep>{
+        [](Simulation& s) { s.goOffline(); }, [](Simulation& s) { s.takeBack(A, 0, food("рыба")); },
+        [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+        [](Simulation& s) { s.takeBack(B, 0, food("рыба")); }};
+    QTest::newRow("offline, a -1 on both sides, one save crashed after its write")
+        << QList<SimStep>{
+               [](Simulation& s) { s.goOffline(); },
+               [](Simulation& s) { s.takeBack(B, 0, food("миндаль")); },
+               [](Simulation& s) { s.save(B, 0, SaveFault::CrashAfterWrite, Answer::Yes); },
+               [](Simulation& s) { s.takeBack(A, 0, food("миндаль")); }};
+    // Another program's intake on a day the journal already counts is one intake more, whether
+    // the window meets it alone or beside a mark of its own, and at its save.
+    for (const bool besideMark : {false, true}) {
+        QList<SimStep> steps{[](Simulation& s) { s.setClockWrong(A, 3, true); },
+                             [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                             [](Simulation& s) { s.setClockRight(A, true); },
+                             [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                             [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); }};
+        if (besideMark)
+            steps.append([](Simulation& s) { s.mark(A, 0, food("рыба")); });
+        steps.append([](Simulation& s) { s.outsideRewrite(A, food("арахис")); });
+        QTest::addRow("another program's intake on a day already counted%s",
+                      besideMark ? ", beside an unsaved mark" : "")
+            << steps;
+    }
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },

@@ -668,6 +668,49 @@ QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std
     return events;
 }
 
+namespace {
+
+// What the changes' gains add to the saved events' counts falls short where a dated gain met a
+// day they already count: the rest is kept as a count alone, with no day.
+QList<MarkEvent> countsAlone(const MarkEventLog& saved, const QList<MarkEvent>& changes,
+                             const QList<FoodEntry>& diskRows, std::uint64_t seq,
+                             const QDate& today, const NewId& newId) {
+    const bool datedGain = std::any_of(changes.cbegin(), changes.cend(), [](const MarkEvent& c) {
+        return !c.lowers && c.count > 0 && c.setsDate;
+    });
+    if (!datedGain)
+        return {};
+    MarkEventLog changed = saved;
+    for (const MarkEvent& change : changes)
+        changed.add(change);
+    const QList<FoodEntry> before = saved.project(diskRows);
+    const QList<FoodEntry> after = changed.project(diskRows);
+    const QList<FoodKey> keys = keysOf(diskRows);
+    QList<MarkEvent> rests;
+    for (const MarkEvent& change : changes) {
+        if (change.lowers || change.count == 0 || !change.setsDate)
+            continue;
+        const qsizetype i = keys.indexOf(change.food);
+        const std::uint64_t rose =
+            after.at(i).count > before.at(i).count ? after.at(i).count - before.at(i).count : 0;
+        if (rose >= change.count)
+            continue;
+        MarkEvent rest;
+        rest.kind = MarkEvent::Kind::Change;
+        rest.id = newId();
+        rest.seq = seq;
+        rest.day = today;
+        rest.food = change.food;
+        rest.count = change.count - rose;
+        rest.setsDate = false;
+        rest.journalDigest = change.journalDigest;
+        rests.append(rest);
+    }
+    return rests;
+}
+
+} // namespace
+
 QList<MarkEvent> changesToMatch(const MarkEventLog& log, const QList<FoodEntry>& diskRows,
                                 const QString& diskDigest, const QDate& today, const NewId& newId) {
     QList<MarkEvent> changes =
@@ -726,6 +769,16 @@ QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& b
         changes.append(change);
     }
     return changes;
+}
+
+QList<MarkEvent> outsideChanges(const MarkEventLog& saved, std::uint64_t seq,
+                                const QList<FoodEntry>& diskRows, const QString& diskDigest,
+                                const QDate& today, const NewId& newId) {
+    QList<MarkEvent> changes =
+        changesSince(saved, saved.project(diskRows), diskRows, diskDigest, today, newId);
+    for (MarkEvent& change : changes)
+        change.seq = seq;
+    return changes + countsAlone(saved, changes, diskRows, seq, today, newId);
 }
 
 } // namespace MarkEvents

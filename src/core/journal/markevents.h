@@ -164,4 +164,13 @@ QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& b
                               const QList<FoodEntry>& diskRows, const QString& diskDigest,
                               const QDate& today, const NewId& newId);
 
+// The same for a file another program wrote over the journal the saved events make. A gain that
+// those events would take for a day they already count is kept as a count alone: the file shows
+// one intake more, which the user may have typed there. The saved events judge it, never a
+// window's unsaved marks, so that every window that meets the file takes in the same change. The
+// events get seq, after all their window knew.
+QList<MarkEvent> outsideChanges(const MarkEventLog& saved, std::uint64_t seq,
+                                const QList<FoodEntry>& diskRows, const QString& diskDigest,
+                                const QDate& today, const NewId& newId);
+
 } // namespace MarkEvents

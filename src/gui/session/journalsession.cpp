@@ -293,10 +293,9 @@ void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
         m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes) ||
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
-    const QList<MarkEvent> changes = MarkEvents::changesSince(
-        m_journal.events(), events.file->project(foodsIn(m_journal.diskBytes())),
-        foodsIn(*read.bytes), MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(),
-        m_newId);
+    const QList<MarkEvent> changes = MarkEvents::outsideChanges(
+        *events.file, m_journal.events().nextSeq(), foodsIn(*read.bytes),
+        MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(), m_newId);
     if (changes.isEmpty())
         return;
     m_journal.addEvents(changes);
@@ -524,15 +523,20 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
             // What another program changed since the save of this computer that a sync program
             // set aside started, or else since the journal the saved events make: a save from
             // elsewhere may have come after this window read the file.
+            // The other computer's file holds its marks, which count once a day; another
+            // program's gain of a day already counted is an intake more.
             if (!m_journal.events().isSavedJournal(*onDisk.bytes)) {
                 const QList<FoodEntry> read = foodsIn(m_journal.diskBytes());
                 const std::optional<QByteArray> conflictBase = baseOfOwnConflictCopy();
-                const QList<FoodEntry> base = conflictBase              ? foodsIn(*conflictBase)
-                                              : events.file->hasStart() ? events.file->project(read)
-                                                                        : read;
-                m_journal.addEvents(MarkEvents::changesSince(
-                    m_journal.events(), base, foodsIn(*onDisk.bytes),
-                    MarkEventLog::digestOf(*onDisk.bytes), today, m_newId));
+                const QString digest = MarkEventLog::digestOf(*onDisk.bytes);
+                if (!conflictBase && events.file->hasStart())
+                    m_journal.addEvents(
+                        MarkEvents::outsideChanges(*events.file, m_journal.events().nextSeq(),
+                                                   foodsIn(*onDisk.bytes), digest, today, m_newId));
+                else
+                    m_journal.addEvents(MarkEvents::changesSince(
+                        m_journal.events(), conflictBase ? foodsIn(*conflictBase) : read,
+                        foodsIn(*onDisk.bytes), digest, today, m_newId));
             }
             QStringList unplaced;
             if (m_journal.takeInDiskLines(*onDisk.bytes, *events.file, today, &unplaced) ==

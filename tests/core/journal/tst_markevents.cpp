@@ -119,6 +119,8 @@ private slots:
     void badLinesKeptAndTold();
     void changesMatchTheFile_data();
     void changesMatchTheFile();
+    void outsideChangesKeepTheFileCounts_data();
+    void outsideChangesKeepTheFileCounts();
     void takeBackTarget();
     void projectionUpToADay();
     void startFromRows();
@@ -399,6 +401,50 @@ void TestMarkEvents::changesMatchTheFile() {
     }
 }
 
+void TestMarkEvents::outsideChangesKeepTheFileCounts_data() {
+    QTest::addColumn<QList<MarkEvent>>("saved");
+    QTest::addColumn<QList<FoodEntry>>("disk");
+
+    const QDate jan7(2027, 1, 7);
+    // A wrong clock gave the first intake a later day: the file's last date is not today's.
+    const QList<MarkEvent> todayCounted{intake("a", 1, jan7, Fish), intake("b", 2, Dec17, Fish)};
+    QTest::newRow("another program's intake on a day the saved events count")
+        << todayCounted
+        << rows({{Almond, 0, {}}, {Fish, 3, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("three more on a day the saved events count")
+        << todayCounted
+        << rows({{Almond, 0, {}}, {Fish, 5, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("another program's intake on a new day")
+        << QList<MarkEvent>{intake("a", 1, Dec16, Fish)}
+        << rows({{Almond, 0, {}}, {Fish, 2, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("a count lowered")
+        << todayCounted
+        << rows({{Almond, 0, {}}, {Fish, 1, "07.01.2027"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+}
+
+// What another program changed since the saved events' journal: with it the events count what
+// the file shows, whatever day its gain names.
+void TestMarkEvents::outsideChangesKeepTheFileCounts() {
+    QFETCH(QList<MarkEvent>, saved);
+    QFETCH(QList<FoodEntry>, disk);
+    MarkEventLog log = logOf(saved);
+    // The window's seq, beyond the saved events': it knew more.
+    const std::uint64_t seq = log.nextSeq() + 5;
+    const QList<MarkEvent> changes =
+        MarkEvents::outsideChanges(log, seq, disk, SomeDigest, Dec17, counter);
+    for (const MarkEvent& made : changes) {
+        QCOMPARE(made.seq, seq);
+        QVERIFY(log.add(made));
+    }
+    const auto countsOf = [](const QList<FoodEntry>& entries) {
+        QList<std::uint64_t> counts;
+        for (const FoodEntry& entry : entries)
+            counts.append(entry.count);
+        return counts;
+    };
+    QCOMPARE(countsOf(log.project(disk)), countsOf(disk));
+}
+
 void TestMarkEvents::takeBackTarget() {
     MarkEventLog log = logOf({start("s", Fish, 2, "02.12.2026"), intake("a", 1, Dec15, Fish),
                               intake("b", 2, Dec16, Fish)});
@@ -417,6 +463,10 @@ void TestMarkEvents::takeBackTarget() {
     QStringList both{id("d"), id("e")};
     both.sort();
     QCOMPARE(log.takeBackTargets({Oats, 0}), both);
+    // The mark made last goes first, whatever day a wrong clock gave the one before it.
+    log.add(intake("f", 7, Dec17.addDays(21), Peanut));
+    log.add(intake("g", 8, Dec17, Peanut));
+    QCOMPARE(log.takeBackTargets({Peanut, 0}), QStringList{id("g")});
     QVERIFY(!log.hasIntakeOn(fish, Dec16));
     log.add(intake("c", 6, Dec16, Fish));
     QVERIFY(log.hasIntakeOn(fish, Dec16));
