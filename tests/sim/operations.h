@@ -24,9 +24,9 @@ using StepPtr = std::shared_ptr<const Step>;
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
 inline const QStringList KnownFaults{
-    // Another program's intake taken back by "-1", then the food marked again the same day: the
-    // take-back lowers the count by one while the mark only takes the day the other program's
-    // intake had, so the mark is lost (seed 20261218 with take-back drawn as well).
+    // A "-1" of a day that another program's intake also counts leaves that intake's day counted:
+    // "mark шиповник, another program adds one, -1" keeps 1 (seed 20261219); "another program adds
+    // one, -1, mark it again" loses the mark (seed 20261218). The take-back names no intake there.
     QStringLiteral("outside-rewrite"),
 };
 bool isDrawn(const QString& operation);
