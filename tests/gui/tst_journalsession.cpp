@@ -8,11 +8,16 @@
 #include "session/journalsession.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStringEncoder>
 #include <QTest>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace Fixtures;
 
@@ -43,6 +48,8 @@ private slots:
     void saveTellsWhetherMarksWereMerged();
     void journalInOtherEncodingSavedInOwn_data();
     void journalInOtherEncodingSavedInOwn();
+    void eventsOpenToThoseOfTheJournal_data();
+    void eventsOpenToThoseOfTheJournal();
 };
 
 void TestJournalSession::failedLoadChangesNothing() {
@@ -182,6 +189,42 @@ void TestJournalSession::journalInOtherEncodingSavedInOwn() {
     QCOMPARE(readBytes(path), fileBytes(exampleJournal(
                                   {{Peanuts, {"2", "04.03.2012"}}, {Fish, {"1", "05.03.2012"}}})));
     QVERIFY(session.load(path).notice.isEmpty());
+}
+
+void TestJournalSession::eventsOpenToThoseOfTheJournal_data() {
+    QTest::addColumn<QFile::Permissions>("journalPermissions");
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    QTest::newRow("shared with every user")
+        << (owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    QTest::newRow("shared with the group") << (owner | QFile::ReadGroup | QFile::WriteGroup);
+    QTest::newRow("private") << owner;
+}
+
+// The events file is made beside a journal others may share (a family's folder): it is opened to
+// the same people, so that whoever may save the journal may save its events, and a private
+// journal's intakes stay private.
+void TestJournalSession::eventsOpenToThoseOfTheJournal() {
+#ifndef Q_OS_UNIX
+    QSKIP("permission bits are a Unix matter; Windows gives a new file its folder's access");
+#else
+    QFETCH(const QFile::Permissions, journalPermissions);
+    const mode_t usualMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([usualMask] { ::umask(usualMask); });
+    TestPlatform platform;
+    const QString path = platform.path(QStringLiteral("журнал.doc"));
+    QVERIFY(writeLines(path, exampleResult()));
+    QVERIFY(QFile::setPermissions(path, journalPermissions));
+    JournalSession session(platform.platform());
+    QCOMPARE(session.load(path).kind, JournalSession::LoadOutcome::Loaded);
+    QCOMPARE(session.markEaten(rowOf(session.journal(), Fish)), Journal::MarkOutcome::Marked);
+
+    QCOMPARE(session.save().kind, JournalSession::SaveOutcome::Saved);
+
+    const QString events = JournalSession::eventsPathOf(path);
+    QVERIFY(QFileInfo::exists(events));
+    QCOMPARE(QFile::permissions(events), QFile::permissions(path));
+    QCOMPARE(QFileInfo(events).groupId(), QFileInfo(path).groupId());
+#endif
 }
 
 QTEST_MAIN(TestJournalSession)

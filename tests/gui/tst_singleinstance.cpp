@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <cstdio>
 #include <memory>
@@ -64,26 +62,49 @@ bool writeFile(const QString& path, const QByteArray& bytes, const QDateTime& mo
     return !modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
-// Hands path over from another thread, as a later start in another process would, while this
-// thread's event loop lets the running program answer.
+// The argument that makes this executable a later start: it hands the path after the folder
+// (UTF-8 in hex, so that any path survives a command line) over, waits up to the milliseconds
+// after that and prints how it started, as a number.
+const char* const HandOverArgument = "--hand-over";
+
+int handOver(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SingleInstance later(QString::fromLocal8Bit(argv[2]));
+    const QString path = QString::fromUtf8(QByteArray::fromHex(argv[3]));
+    const Start start = later.start(path, QByteArray(argv[4]).toInt());
+    std::printf("%d\n", int(start));
+    return 0;
+}
+
+// A later start in another process, as the program's own would be, while this process's event
+// loop lets the running program answer.
 class LaterStart {
 public:
-    LaterStart(const QString& folder, const QString& path, int waitMs)
-        : m_thread(QThread::create([this, folder, path, waitMs] {
-              SingleInstance later(folder);
-              m_result = later.start(path, waitMs);
-          })) {
-        m_thread->start();
+    LaterStart(const QString& folder, const QString& path, int waitMs) {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(HandOverArgument), folder,
+                         QString::fromLatin1(path.toUtf8().toHex()), QString::number(waitMs)});
     }
-    ~LaterStart() { m_thread->wait(); }
+    ~LaterStart() { m_process.waitForFinished(30000); }
     LaterStart(const LaterStart&) = delete;
     LaterStart& operator=(const LaterStart&) = delete;
-    bool finished() { return m_thread->wait(QDeadlineTimer(20000)); }
-    Start result() const { return m_result; }
+    // Whether it ran to its end; it may have, while this process's event loop ran.
+    bool finished() {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(20000))
+            return false;
+        return m_process.error() == QProcess::UnknownError &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    // Meaningful once finished; anything but a number printed is no start of ours.
+    Start result() {
+        bool number = false;
+        const int start = m_process.readAllStandardOutput().trimmed().toInt(&number);
+        return number ? Start(start) : Start(-1);
+    }
 
 private:
-    Start m_result = Start::First;
-    std::unique_ptr<QThread> m_thread;
+    QProcess m_process;
 };
 
 } // namespace
@@ -307,6 +328,8 @@ void TestSingleInstance::unusableFolder() {
 int main(int argc, char* argv[]) {
     if (argc == 3 && qstrcmp(argv[1], HoldArgument) == 0)
         return holdLock(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], HandOverArgument) == 0)
+        return handOver(argc, argv);
     QCoreApplication app(argc, argv);
     TestSingleInstance test;
     QTEST_SET_MAIN_SOURCE_PATH

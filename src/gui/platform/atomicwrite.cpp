@@ -580,6 +580,16 @@ QString writeFile(const QString& path, const QByteArray& bytes, Durability durab
                            durability);
 }
 
+QString writeFileBeside(const QString& path, const QByteArray& bytes, const QString& companion) {
+    const Target target = resolve(path);
+    struct stat shared {};
+    if (target.refusal.isEmpty() && !target.exists &&
+        ::stat(QFile::encodeName(companion).constData(), &shared) == 0 && S_ISREG(shared.st_mode))
+        return replaceByRename(target.path, bytes, shared.st_mode & 0666, shared.st_gid,
+                               Durability::ToDisk);
+    return writeFile(path, bytes, Durability::ToDisk, Access::AsUsual);
+}
+
 #endif
 
 } // namespace
@@ -587,6 +597,16 @@ QString writeFile(const QString& path, const QByteArray& bytes, Durability durab
 QString replaceFile(const QString& path, const QByteArray& bytes, Durability durability,
                     Access access) {
     return writeFile(path, bytes, durability, access);
+}
+
+QString replaceFileBeside(const QString& path, const QByteArray& bytes, const QString& companion) {
+#ifdef Q_OS_WIN
+    // A new file takes its access from the folder, as the companion did.
+    Q_UNUSED(companion);
+    return writeFile(path, bytes, Durability::ToDisk, Access::AsUsual);
+#else
+    return writeFileBeside(path, bytes, companion);
+#endif
 }
 
 QString keptCopyPath(const QString& path) {

@@ -29,6 +29,11 @@ enum class Access { AsUsual, Private };
 QString replaceFile(const QString& path, const QByteArray& bytes,
                     Durability durability = Durability::ToDisk, Access access = Access::AsUsual);
 
+// As replaceFile(), but where no file is at path yet, the new one takes the permissions and the
+// group of companion, a file it belongs with: whoever may write a shared journal may then write
+// the files that travel with it.
+QString replaceFileBeside(const QString& path, const QByteArray& bytes, const QString& companion);
+
 // Where the old bytes of the file at path are kept when it is written in place; empty when the
 // user has no data folder.
 QString keptCopyPath(const QString& path);

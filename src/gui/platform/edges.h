@@ -73,6 +73,12 @@ public:
     virtual ReadResult read(const QString& path) = 0;
     // Empty on success, otherwise the system's reason.
     virtual QString write(const QString& path, const QByteArray& bytes) = 0;
+    // As write(), for a file that belongs with companion: a new one is opened to the same people.
+    virtual QString writeBeside(const QString& path, const QByteArray& bytes,
+                                const QString& companion) {
+        Q_UNUSED(companion);
+        return write(path, bytes);
+    }
     // True only for an existing file, never for a folder or an empty path.
     virtual bool isFile(const QString& path) = 0;
 };

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -262,7 +263,17 @@ FileStore::ReadResult DiskFileStore::read(const QString& path) {
 }
 
 QString DiskFileStore::write(const QString& path, const QByteArray& bytes) {
+    if (!m_companion.isEmpty())
+        return AtomicWrite::replaceFileBeside(path, bytes, m_companion);
     return AtomicWrite::replaceFile(path, bytes);
+}
+
+// Through write(), so that a store that fails or watches writes sees this one too.
+QString DiskFileStore::writeBeside(const QString& path, const QByteArray& bytes,
+                                   const QString& companion) {
+    m_companion = companion;
+    const auto forget = qScopeGuard([this] { m_companion.clear(); });
+    return write(path, bytes);
 }
 
 bool DiskFileStore::isFile(const QString& path) {

@@ -82,7 +82,12 @@ class DiskFileStore : public FileStore {
 public:
     ReadResult read(const QString& path) override;
     QString write(const QString& path, const QByteArray& bytes) override;
+    QString writeBeside(const QString& path, const QByteArray& bytes,
+                        const QString& companion) override;
     bool isFile(const QString& path) override;
+
+private:
+    QString m_companion; // the file the one being written belongs with, while writeBeside() runs
 };
 
 class DesktopWebOpener : public WebOpener {

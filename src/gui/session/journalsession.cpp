@@ -302,7 +302,8 @@ void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
     MarkEventLog kept = *events.file;
     for (const MarkEvent& change : changes)
         kept.add(change);
-    if (m_platform.files.write(eventsPathOf(m_path), kept.encodeAfter(*events.file)).isEmpty())
+    if (m_platform.files.writeBeside(eventsPathOf(m_path), kept.encodeAfter(*events.file), m_path)
+            .isEmpty())
         m_eventsOnDisk = kept;
 }
 
@@ -321,7 +322,7 @@ void JournalSession::keepOutsideChanges() {
             return;
     }
     const MarkEventLog events = m_journal.events();
-    if (m_platform.files.write(eventsPath, events.encodeAfter(onDisk.log)).isEmpty())
+    if (m_platform.files.writeBeside(eventsPath, events.encodeAfter(onDisk.log), m_path).isEmpty())
         m_eventsOnDisk = events;
 }
 
@@ -555,7 +556,7 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
     const bool eventsChanged = eventsBytes != events.file->encode() || !events.bytes;
     if (eventsChanged) {
         // The user knows the journal, not its events: a failure names the journal.
-        const QString error = m_platform.files.write(eventsPath, eventsBytes);
+        const QString error = m_platform.files.writeBeside(eventsPath, eventsBytes, m_path);
         if (!error.isEmpty())
             return failed(Texts::writeFailedMessage(m_path, error));
     }
@@ -598,8 +599,8 @@ JournalSession::SaveOutcome JournalSession::saveElsewhere(const QString& givenPa
         const MarkEventLog::Read thereRead =
             there.bytes ? MarkEventLog::read(*there.bytes) : MarkEventLog::Read{};
         m_journal.noteSaving(*bytes, m_platform.clock.today());
-        const QString error =
-            m_platform.files.write(eventsPath, m_journal.events().encodeAfter(thereRead.log));
+        const QString error = m_platform.files.writeBeside(
+            eventsPath, m_journal.events().encodeAfter(thereRead.log), path);
         if (!error.isEmpty())
             return failed(Texts::writeFailedMessage(eventsPath, error));
         m_eventsOnDisk = m_journal.events();
