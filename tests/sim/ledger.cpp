@@ -96,9 +96,13 @@ void Ledger::takeBack(const QString& window, int computer, const QString& food,
             named ? *named : *std::max_element(known.cbegin(), known.cend(), [&](int a, int b) {
                 return m_intakes.at(a).order < m_intakes.at(b).order;
             });
+        // The one count the user saw goes: the intakes of that day that count as one, or else
+        // the chosen one, counted apart.
         for (int id : known)
-            if (m_intakes.at(id).day == m_intakes.at(chosen).day)
+            if (m_intakes.at(id).day == m_intakes.at(chosen).day && !m_intakes.at(id).countedApart)
                 change.takesBack.append(id);
+        if (change.takesBack.isEmpty())
+            change.takesBack.append(chosen);
     }
     m_pending[window].changes.append(change);
 }

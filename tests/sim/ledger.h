@@ -8,9 +8,10 @@
 //   count once, whichever windows or computers made them.
 // - "-1" takes back one intake of that food the acting window knew of (its own unsaved ones, and
 //   the saved ones of its computer, or of both computers once a sync ran), together with the others
-//   it knew of on that same day: the one count the user saw goes. On one computer it is the one
-//   marked last, whatever day a wrong clock gave the marks; of marks made apart on two computers,
-//   the program picks one that no mark made knowing it came after.
+//   it knew of on that same day: the one count the user saw goes (another program's intake counted
+//   apart stays, unless nothing else counts that day). On one computer it is the one marked last,
+//   whatever day a wrong clock gave the marks; of marks made apart on two computers, the program
+//   picks one that no mark made knowing it came after.
 // - A mark or a "-1" is the user's only once saved. Until then it waits in its window; when the
 //   window dies it waits in the record the window left, as of the record's last write. Restoring
 //   the record ("Да") hands it to the restoring window; "Нет", a save elsewhere or "Нет" to saving

@@ -145,6 +145,28 @@ void SequencesTest::everyIntakeKept_data() {
                       besideMark ? ", beside an unsaved mark" : "")
             << steps;
     }
+    // Another program's intake of the day of an unsaved mark counts with it, once: the "-1"
+    // takes back that day, the other program's gain with it.
+    QTest::newRow("a mark, another program's intake of its day, then a -1")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("шиповник")); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("шиповник")); }};
+    QTest::newRow("another program's intake taken back, then the food marked again")
+        << QList<SimStep>{[](Simulation& s) { s.outsideRewrite(A, food("шиповник")); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("шиповник")); },
+                          [](Simulation& s) { s.mark(A, 0, food("шиповник")); }};
+    // The newest the other computer knew is another program's intake of today, not the start's.
+    QTest::newRow("a -1 there of another program's intake of the day marked here")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("миндаль")); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("миндаль")); },
+                          [](Simulation& s) { s.takeBack(B, 0, food("миндаль")); }};
+    // Offline, another program changed the file read here while the other computer saved; that
+    // computer's events came later than the file they never saw.
+    QTest::newRow("offline, another program's intake here, a save there") << QList<SimStep>{
+        [](Simulation& s) { s.goOffline(); }, [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+        [](Simulation& s) { s.outsideRewrite(A, food("арахис")); },
+        [](Simulation& s) { s.mark(B, 0, food("зеленые овощи")); },
+        [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },

@@ -171,7 +171,8 @@ QString baseUnit(std::uint64_t k) {
 struct Projected {
     FoodEntry entry;
     // What a take-back takes: the newest intake still counted, with every other of its day, as
-    // intakes of one day count once.
+    // intakes of one day count once; another program's gain of that day by its file ("~" and
+    // the digest).
     QStringList takeBackTargets;
     // What the last date stems from, named as a take-back forgets it.
     QStringList lastDateSources;
@@ -238,18 +239,24 @@ Projected projectFood(const FoodEvents& events) {
 
     std::uint64_t lowered = 0;
     const MarkEvent* lastReset = nullptr;
+    // Dated gains whose day still counts, as a take-back may name them with the intakes of it.
+    QList<const MarkEvent*> dayChanges;
     for (const MarkEvent* change : events.changes) {
         // Another program's file that gained a food with a new date most often holds a mark of
-        // that day: once a day holds for it as for any intake.
+        // that day: once a day holds for it as for any intake, and a take-back of that day takes
+        // it too.
         const QDate changeDay =
             change->setsDate ? ResultsFile::parseDate(change->dateText) : QDate();
         std::uint64_t added = change->count;
         if (!change->lowers && added > 0 && changeDay.isValid()) {
             --added;
-            if (!days.contains(changeDay) &&
-                !(startTopCounted && ResultsFile::parseDate(start->dateText) == changeDay)) {
-                days.insert(changeDay);
-                count = saturatedAdd(count, 1);
+            if (!targets.contains(changeSource(*change))) {
+                dayChanges.append(change);
+                if (!days.contains(changeDay) &&
+                    !(startTopCounted && ResultsFile::parseDate(start->dateText) == changeDay)) {
+                    days.insert(changeDay);
+                    count = saturatedAdd(count, 1);
+                }
             }
         }
         if (change->lowers)
@@ -280,9 +287,8 @@ Projected projectFood(const FoodEvents& events) {
             newestDay = std::max(newestDay, intake->day);
             projected.lastDateSources.append(intake->id);
         }
-    for (const MarkEvent* change : events.changes)
-        if (!change->lowers && change->count > 0 && change->setsDate && !changeForgotten(change) &&
-            (!lastReset || comesBefore(lastReset, change))) {
+    for (const MarkEvent* change : dayChanges)
+        if (!changeForgotten(change) && (!lastReset || comesBefore(lastReset, change))) {
             newestDay = std::max(newestDay, ResultsFile::parseDate(change->dateText));
             projected.lastDateSources.append(changeSource(*change));
         }
@@ -313,12 +319,20 @@ Projected projectFood(const FoodEvents& events) {
     projected.lastDateSources.removeDuplicates();
     projected.lastDateSources.sort();
 
+    // What "-1" takes: the newest intake still counted, with every other intake, the start's
+    // and another program's gains of its day; else another program's newest gain with a day,
+    // which came after the start, with the others of that day; else the start's top intake.
+    QDate takenDay;
     if (newestCounted) {
+        takenDay = newestCounted->day;
         for (const MarkEvent* intake : events.intakes)
-            if (!targets.contains(intake->id) && intake->day == newestCounted->day)
+            if (!targets.contains(intake->id) && intake->day == takenDay)
                 projected.takeBackTargets.append(intake->id);
-        if (startTopCounted && ResultsFile::parseDate(start->dateText) == newestCounted->day)
-            projected.takeBackTargets.append(baseUnit(startCount));
+    } else if (!dayChanges.isEmpty()) {
+        const auto newest = std::max_element(
+            dayChanges.cbegin(), dayChanges.cend(),
+            [](const MarkEvent* a, const MarkEvent* b) { return comesBefore(a, b); });
+        takenDay = ResultsFile::parseDate((*newest)->dateText);
     } else {
         for (std::uint64_t k = startCount; k >= 1; --k)
             if (!targets.contains(baseUnit(k))) {
@@ -326,6 +340,13 @@ Projected projectFood(const FoodEvents& events) {
                 break;
             }
     }
+    if (takenDay.isValid() && startTopCounted &&
+        ResultsFile::parseDate(start->dateText) == takenDay)
+        projected.takeBackTargets.append(baseUnit(startCount));
+    for (const MarkEvent* change : dayChanges)
+        if (takenDay.isValid() && ResultsFile::parseDate(change->dateText) == takenDay)
+            projected.takeBackTargets.append(changeSource(*change));
+    projected.takeBackTargets.removeDuplicates();
     projected.takeBackTargets.sort();
     return projected;
 }
@@ -670,6 +691,18 @@ QList<MarkEvent> startFrom(const QList<FoodEntry>& rows, const QDate& today, std
 
 namespace {
 
+// How many foods two versions of the journal show differently; versions of other foods are
+// farthest apart.
+qsizetype rowsApart(const QList<FoodEntry>& a, const QList<FoodEntry>& b) {
+    if (keysOf(a) != keysOf(b))
+        return std::numeric_limits<qsizetype>::max();
+    qsizetype apart = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a.at(i).count != b.at(i).count || a.at(i).date != b.at(i).date)
+            ++apart;
+    return apart;
+}
+
 // What the changes' gains add to the saved events' counts falls short where a dated gain met a
 // day they already count: the rest is kept as a count alone, with no day.
 QList<MarkEvent> countsAlone(const MarkEventLog& saved, const QList<MarkEvent>& changes,
@@ -772,10 +805,12 @@ QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& b
 }
 
 QList<MarkEvent> outsideChanges(const MarkEventLog& saved, std::uint64_t seq,
-                                const QList<FoodEntry>& diskRows, const QString& diskDigest,
-                                const QDate& today, const NewId& newId) {
-    QList<MarkEvent> changes =
-        changesSince(saved, saved.project(diskRows), diskRows, diskDigest, today, newId);
+                                const QList<FoodEntry>& readRows, const QList<FoodEntry>& diskRows,
+                                const QString& diskDigest, const QDate& today, const NewId& newId) {
+    const QList<FoodEntry> savedRows = saved.project(diskRows);
+    const QList<FoodEntry>& base =
+        rowsApart(readRows, diskRows) < rowsApart(savedRows, diskRows) ? readRows : savedRows;
+    QList<MarkEvent> changes = changesSince(saved, base, diskRows, diskDigest, today, newId);
     for (MarkEvent& change : changes)
         change.seq = seq;
     return changes + countsAlone(saved, changes, diskRows, seq, today, newId);

@@ -115,8 +115,9 @@ public:
     // Whether the food already has an intake on that day.
     bool hasIntakeOn(const FoodKey& food, const QDate& day) const;
     // What a "-1" of the food now takes back, one take-back each: the newest intake still
-    // counted, with the others of its day (they count once), then the start's; empty when the
-    // count comes only from outside changes.
+    // counted, with the others of its day (they count once), then the start's, then another
+    // program's newest gain with a day; each with another program's gains of the same day.
+    // Empty when the count comes only from outside changes without a day.
     QStringList takeBackTargets(const FoodKey& food) const;
     // What the food's last date now stems from, as a take-back names it to forget it: a "-1"
     // empties the date it saw, and only that.
@@ -164,13 +165,15 @@ QList<MarkEvent> changesSince(const MarkEventLog& log, const QList<FoodEntry>& b
                               const QList<FoodEntry>& diskRows, const QString& diskDigest,
                               const QDate& today, const NewId& newId);
 
-// The same for a file another program wrote over the journal the saved events make. A gain that
-// those events would take for a day they already count is kept as a count alone: the file shows
-// one intake more, which the user may have typed there. The saved events judge it, never a
+// The same for a file another program wrote over the journal. It started from the version of the
+// two nearest to it: the journal the saved events make, or the file the window last read (which
+// it was, when a sync program brought the saved events of another computer later). A gain that
+// the saved events would take for a day they already count is kept as a count alone: the file
+// shows one intake more, which the user may have typed there. The saved events judge it, never a
 // window's unsaved marks, so that every window that meets the file takes in the same change. The
 // events get seq, after all their window knew.
 QList<MarkEvent> outsideChanges(const MarkEventLog& saved, std::uint64_t seq,
-                                const QList<FoodEntry>& diskRows, const QString& diskDigest,
-                                const QDate& today, const NewId& newId);
+                                const QList<FoodEntry>& readRows, const QList<FoodEntry>& diskRows,
+                                const QString& diskDigest, const QDate& today, const NewId& newId);
 
 } // namespace MarkEvents

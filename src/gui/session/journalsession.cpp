@@ -294,8 +294,9 @@ void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
     const QList<MarkEvent> changes = MarkEvents::outsideChanges(
-        *events.file, m_journal.events().nextSeq(), foodsIn(*read.bytes),
-        MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(), m_newId);
+        *events.file, m_journal.events().nextSeq(), foodsIn(m_journal.diskBytes()),
+        foodsIn(*read.bytes), MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(),
+        m_newId);
     if (changes.isEmpty())
         return;
     m_journal.addEvents(changes);
@@ -532,7 +533,7 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
                 const QString digest = MarkEventLog::digestOf(*onDisk.bytes);
                 if (!conflictBase && events.file->hasStart())
                     m_journal.addEvents(
-                        MarkEvents::outsideChanges(*events.file, m_journal.events().nextSeq(),
+                        MarkEvents::outsideChanges(*events.file, m_journal.events().nextSeq(), read,
                                                    foodsIn(*onDisk.bytes), digest, today, m_newId));
                 else
                     m_journal.addEvents(MarkEvents::changesSince(

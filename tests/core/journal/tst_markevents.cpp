@@ -121,6 +121,7 @@ private slots:
     void changesMatchTheFile();
     void outsideChangesKeepTheFileCounts_data();
     void outsideChangesKeepTheFileCounts();
+    void outsideChangeOverAnOlderRead();
     void takeBackTarget();
     void projectionUpToADay();
     void startFromRows();
@@ -431,7 +432,7 @@ void TestMarkEvents::outsideChangesKeepTheFileCounts() {
     // The window's seq, beyond the saved events': it knew more.
     const std::uint64_t seq = log.nextSeq() + 5;
     const QList<MarkEvent> changes =
-        MarkEvents::outsideChanges(log, seq, disk, SomeDigest, Dec17, counter);
+        MarkEvents::outsideChanges(log, seq, log.project(disk), disk, SomeDigest, Dec17, counter);
     for (const MarkEvent& made : changes) {
         QCOMPARE(made.seq, seq);
         QVERIFY(log.add(made));
@@ -443,6 +444,23 @@ void TestMarkEvents::outsideChangesKeepTheFileCounts() {
         return counts;
     };
     QCOMPARE(countsOf(log.project(disk)), countsOf(disk));
+}
+
+// Offline, another program changed the file read here while the other computer saved an intake
+// of another food; its events came later. The file started from what was read here: the other
+// computer's intake stays, and the other program's is one more.
+void TestMarkEvents::outsideChangeOverAnOlderRead() {
+    MarkEventLog log = logOf({intake("b", 1, Dec17, Fish)});
+    const QList<FoodEntry> read =
+        rows({{Almond, 0, {}}, {Fish, 0, {}}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    const QList<FoodEntry> disk =
+        rows({{Almond, 0, {}}, {Fish, 0, {}}, {Oats, 0, {}}, {Peanut, 1, "17.12.2026"}});
+    for (const MarkEvent& made :
+         MarkEvents::outsideChanges(log, log.nextSeq(), read, disk, SomeDigest, Dec17, counter))
+        QVERIFY(log.add(made));
+    QCOMPARE(
+        log.project(disk),
+        rows({{Almond, 0, {}}, {Fish, 1, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 1, "17.12.2026"}}));
 }
 
 void TestMarkEvents::takeBackTarget() {
