@@ -24,9 +24,10 @@ using StepPtr = std::shared_ptr<const Step>;
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
 inline const QStringList KnownFaults{
-    // A "-1" of a day that another program's intake also counts leaves that intake's day counted:
-    // "mark шиповник, another program adds one, -1" keeps 1 (seed 20261219); "another program adds
-    // one, -1, mark it again" loses the mark (seed 20261218). The take-back names no intake there.
+    // Offline, other programs change the journal on both computers before any save: the sync
+    // program keeps one file and sets the other aside, and the program offers that copy to the
+    // user, who is not asked here ("another program adds арахис on A; mark арахис on B; another
+    // program adds зеленые овощи on B", seed 7).
     QStringLiteral("outside-rewrite"),
 };
 bool isDrawn(const QString& operation);
