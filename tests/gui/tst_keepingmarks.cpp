@@ -162,7 +162,7 @@ void TestKeepingMarks::outsideRewriteBeforeSave() {
 void TestKeepingMarks::outsideChangeWhileOpen_data() {
     QTest::addColumn<bool>("withMarks");
     QTest::newRow("nothing unsaved: shown at once") << false;
-    QTest::newRow("marks unsaved: kept until the save merges") << true;
+    QTest::newRow("marks unsaved: shown beside them, the save merges") << true;
 }
 
 void TestKeepingMarks::outsideChangeWhileOpen() {
@@ -174,13 +174,11 @@ void TestKeepingMarks::outsideChangeWhileOpen() {
     w.load(path);
     if (withMarks)
         w.mark(Fish);
-    const QStringList rowsBefore = w.foodRows();
     QVERIFY(writeLines(path, exampleJournal({{Peanuts, {QStringLiteral("2"), "04.03.2012"}}})));
 
     platform.watch.fileChanged();
 
-    QCOMPARE(w.foodRows().first(),
-             withMarks ? rowsBefore.first() : QStringLiteral("арахис|2|04.03.2012"));
+    QCOMPARE(w.foodRows().first(), QStringLiteral("арахис|2|04.03.2012"));
     QCOMPARE(w.saveButton->isEnabled(), withMarks);
     // A file caught half written is no journal yet: the page stays as it is.
     QVERIFY(writeBytes(path, QByteArray("Результ")));

@@ -167,6 +167,25 @@ void SequencesTest::everyIntakeKept_data() {
         [](Simulation& s) { s.outsideRewrite(A, food("арахис")); },
         [](Simulation& s) { s.mark(B, 0, food("зеленые овощи")); },
         [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); }};
+    // Offline, other programs change the journal on both computers before any save; marks wait
+    // on one of them. The change there is kept beside the events the window began from.
+    QTest::newRow("offline, other programs' intakes on both sides before any save")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("арахис")); },
+                          [](Simulation& s) { s.mark(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.outsideRewrite(B, food("зеленые овощи")); }};
+    // Marks wait while another program changes the journal twice: the second change starts from
+    // the first one's file, not from the events' journal, whose last date is the later day.
+    QTest::newRow("another program's two intakes while a mark waits, after a wrong clock")
+        << QList<SimStep>{
+               [](Simulation& s) { s.setClockWrong(A, 1, false); },
+               [](Simulation& s) { s.mark(A, 0, food("овес")); },
+               [](Simulation& s) { s.save(A, 0, SaveFault::CrashAfterWrite, Answer::No); },
+               [](Simulation& s) { s.goOffline(); },
+               [](Simulation& s) { s.setClockRight(A, false); },
+               [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+               [](Simulation& s) { s.outsideRewrite(A, food("овес")); },
+               [](Simulation& s) { s.outsideRewrite(A, food("арахис")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },

@@ -289,23 +289,44 @@ void JournalSession::takeInJournalFromDisk(const QByteArray& bytes,
 // beside those already on disk, without the marks, which wait for the user's save.
 void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
     const FileStore::ReadResult read = readJournalFile(m_path).file;
-    if (!events.file || !events.file->hasStart() || !read.bytes || !readsWhole(*read.bytes) ||
+    if (!events.file || !read.bytes || !readsWhole(*read.bytes) ||
         m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes) ||
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
         return;
+    // Before the first save the change goes beside the events this window began from, as the
+    // save would write them: a sync program may set this file aside before any save.
+    const MarkEventLog saved = events.file->hasStart() ? *events.file : beganEvents();
     const QList<MarkEvent> changes = MarkEvents::outsideChanges(
-        *events.file, m_journal.events().nextSeq(), foodsIn(m_journal.diskBytes()),
-        foodsIn(*read.bytes), MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(),
-        m_newId);
+        saved, m_journal.events().nextSeq(), lastSeenRows(), foodsIn(*read.bytes),
+        MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(), m_newId);
+    m_seenOutside = SeenFile{m_journal.diskBytes(), *read.bytes};
     if (changes.isEmpty())
         return;
     m_journal.addEvents(changes);
-    MarkEventLog kept = *events.file;
+    MarkEventLog kept = saved;
     for (const MarkEvent& change : changes)
         kept.add(change);
     if (m_platform.files.writeBeside(eventsPathOf(m_path), kept.encodeAfter(*events.file), m_path)
             .isEmpty())
         m_eventsOnDisk = kept;
+}
+
+// The journal as this window last saw it on disk: read or saved, or another program's file seen
+// since while marks waited.
+QList<FoodEntry> JournalSession::lastSeenRows() const {
+    if (m_seenOutside && m_seenOutside->read == m_journal.diskBytes())
+        return foodsIn(m_seenOutside->seen);
+    return foodsIn(m_journal.diskBytes());
+}
+
+// The events this window began from: the start read from the file and the file itself, without
+// the marks made here since.
+MarkEventLog JournalSession::beganEvents() const {
+    MarkEventLog began;
+    for (const MarkEvent& event : m_journal.events().events())
+        if (event.kind == MarkEvent::Kind::Start || event.kind == MarkEvent::Kind::Saved)
+            began.add(event);
+    return began;
 }
 
 // Another program's change lives only in the journal file, which a sync program may yet set aside
@@ -528,7 +549,7 @@ JournalSession::SaveOutcome JournalSession::writeJournal(bool shown) {
             // The other computer's file holds its marks, which count once a day; another
             // program's gain of a day already counted is an intake more.
             if (!m_journal.events().isSavedJournal(*onDisk.bytes)) {
-                const QList<FoodEntry> read = foodsIn(m_journal.diskBytes());
+                const QList<FoodEntry> read = lastSeenRows();
                 const std::optional<QByteArray> conflictBase = baseOfOwnConflictCopy();
                 const QString digest = MarkEventLog::digestOf(*onDisk.bytes);
                 if (!conflictBase && events.file->hasStart())

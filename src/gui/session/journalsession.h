@@ -164,6 +164,8 @@ private:
                                const std::optional<MarkEventLog>& known = std::nullopt);
     void keepOutsideChanges();
     void keepOutsideChangeBesideMarks(const EventsOnDisk& events);
+    MarkEventLog beganEvents() const;
+    QList<FoodEntry> lastSeenRows() const;
     bool needsWriting(const QByteArray& diskBytes) const;
     std::optional<QByteArray> baseOfOwnConflictCopy();
     void keepUnsavedMarks();
@@ -190,6 +192,13 @@ private:
     bool m_takingInCopies = false;
     // The events file as this window last read or wrote it.
     MarkEventLog m_eventsOnDisk;
+    // Another program's file whose change was kept beside the marks waiting here, and the journal
+    // this window had read then: the next change of another program most likely starts from it.
+    struct SeenFile {
+        QByteArray read;
+        QByteArray seen;
+    };
+    std::optional<SeenFile> m_seenOutside;
     MarkEvents::NewId m_newId;
     // The open journal is an earlier day's, which its save puts in place of today's.
     bool m_replacesToday = false;
