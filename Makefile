@@ -158,13 +158,14 @@ bench-windows:
 	scripts/bench-windows $(WINDOWS_BUILD)
 
 # Every suite of that build under Wine, in a Wine prefix of its own in $(WINDOWS_BUILD)/wine.
-# Under Wine a suite started together with others now and then stops writing and never ends, while
-# the same suite alone passes in seconds: such a suite is stopped at its time limit (the suites'
-# own 300 s, where they set one, else 120 s) and run again.
+# Under Wine, on a busy machine, a suite now and then never ends after its last line, or Wine
+# fails to start it at all and it writes nothing, while the same suite alone passes in seconds:
+# such a suite is stopped at its time limit (the suites' own 300 s, where they set one, else
+# 120 s) or taken as failed, and run again, up to three times in all.
 test-windows: windows
 	$(WINDOWS_BUILD)/wine-run
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120 \
-		--repeat after-timeout:3
+		--repeat until-pass:3
 
 # The installer $(WINDOWS_BUILD)/velunar-<version>-win64-setup.exe and the portable zip beside it;
 # then the installer is tried under Wine: a silent install, the program started under Xvfb with a

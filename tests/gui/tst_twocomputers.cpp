@@ -183,11 +183,15 @@ void TestTwoComputers::onlineAndOfflineMarksMeet() {
                                                           {Kelp, {"1", "05.03.2012"}},
                                                           {Peanuts, {"1", "05.03.2012"}},
                                                           {Dairy, {"1", "05.03.2012"}}}));
-    QTRY_VERIFY_WITH_TIMEOUT(readBytes(a.path) == expected && readBytes(b.path) == expected &&
-                                 a.conflictCopies().isEmpty() && b.conflictCopies().isEmpty(),
-                             SyncTimeoutMs);
+    const auto met = [&] {
+        return readBytes(a.path) == expected && readBytes(b.path) == expected &&
+               a.conflictCopies().isEmpty() && b.conflictCopies().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(met(), SyncTimeoutMs);
     waited = pair.run(QStringLiteral("wait"));
     QVERIFY2(waited.isEmpty(), qPrintable(waited));
+    // Once both devices are idle: a conflict that Syncthing found late is taken in, too.
+    QTRY_VERIFY_WITH_TIMEOUT(met(), SyncTimeoutMs);
     QCOMPARE(readBytes(a.path), expected);
     QCOMPARE(readBytes(b.path), expected);
     QCOMPARE(a.conflictCopies(), QStringList());

@@ -705,9 +705,9 @@ qsizetype rowsApart(const QList<FoodEntry>& a, const QList<FoodEntry>& b) {
 
 // What the changes' gains add to the saved events' counts falls short where a dated gain met a
 // day they already count: the rest is kept as a count alone, with no day.
-QList<MarkEvent> countsAlone(const MarkEventLog& saved, const QList<MarkEvent>& changes,
-                             const QList<FoodEntry>& diskRows, std::uint64_t seq,
-                             const QDate& today, const NewId& newId) {
+QList<MarkEvent> countsAlone(const MarkEventLog& saved, const QList<FoodEntry>& before,
+                             const QList<MarkEvent>& changes, const QList<FoodEntry>& diskRows,
+                             std::uint64_t seq, const QDate& today, const NewId& newId) {
     const bool datedGain = std::any_of(changes.cbegin(), changes.cend(), [](const MarkEvent& c) {
         return !c.lowers && c.count > 0 && c.setsDate;
     });
@@ -716,7 +716,6 @@ QList<MarkEvent> countsAlone(const MarkEventLog& saved, const QList<MarkEvent>& 
     MarkEventLog changed = saved;
     for (const MarkEvent& change : changes)
         changed.add(change);
-    const QList<FoodEntry> before = saved.project(diskRows);
     const QList<FoodEntry> after = changed.project(diskRows);
     const QList<FoodKey> keys = keysOf(diskRows);
     QList<MarkEvent> rests;
@@ -813,7 +812,7 @@ QList<MarkEvent> outsideChanges(const MarkEventLog& saved, std::uint64_t seq,
     QList<MarkEvent> changes = changesSince(saved, base, diskRows, diskDigest, today, newId);
     for (MarkEvent& change : changes)
         change.seq = seq;
-    return changes + countsAlone(saved, changes, diskRows, seq, today, newId);
+    return changes + countsAlone(saved, savedRows, changes, diskRows, seq, today, newId);
 }
 
 } // namespace MarkEvents
