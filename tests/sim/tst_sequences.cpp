@@ -186,6 +186,35 @@ void SequencesTest::everyIntakeKept_data() {
                [](Simulation& s) { s.mark(A, 0, food("арахис")); },
                [](Simulation& s) { s.outsideRewrite(A, food("овес")); },
                [](Simulation& s) { s.outsideRewrite(A, food("арахис")); }};
+    // A journal garbled while a mark waits, its cut copy opened and saved, and then put back by
+    // another program as it was, without the mark: bytes a save wrote are that save's, which the
+    // events have gone beyond.
+    QTest::newRow("a journal put back as it was before a mark")
+        << QList<SimStep>{[](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.passTime(1440, false); },
+                          [](Simulation& s) { s.damageJournal(A, 0, true); },
+                          [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                          [](Simulation& s) { s.damageJournal(A, 0, false); }};
+    QTest::newRow("a journal put back as it was before a -1")
+        << QList<SimStep>{[](Simulation& s) { s.mark(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.passTime(900, false); },
+                          [](Simulation& s) { s.damageJournal(B, 0, true); },
+                          [](Simulation& s) { s.takeBack(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.damageJournal(B, 0, false); }};
+    // The other computer's file shows a last date its events put later: a window with marks
+    // waiting that saw that file takes the next change of another program from it, not from the
+    // events' journal, whose later date is no change of the file.
+    QTest::newRow("another program's intakes on both sides of a wrong clock, marks waiting")
+        << QList<SimStep>{[](Simulation& s) { s.setClockWrong(B, 1, false); },
+                          [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+                          [](Simulation& s) { s.outsideRewrite(B, food("зеленые овощи")); },
+                          [](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("зеленые овощи")); },
+                          [](Simulation& s) { s.mark(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.goOnline(); },
+                          [](Simulation& s) { s.outsideRewrite(B, food("арахис")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },

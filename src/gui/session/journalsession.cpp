@@ -290,16 +290,22 @@ void JournalSession::takeInJournalFromDisk(const QByteArray& bytes,
 void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
     const FileStore::ReadResult read = readJournalFile(m_path).file;
     if (!events.file || !read.bytes || !readsWhole(*read.bytes) ||
-        m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes) ||
         JournalRules::rowsMissing(m_journal.events(), foodsIn(*read.bytes)))
+        return;
+    // The next change of another program starts from this file, whoever wrote it: a file that
+    // came from another computer shows its last dates, which the events may date later.
+    const QList<FoodEntry> lastSeen = lastSeenRows();
+    const bool explained =
+        m_journal.matchesDisk(*read.bytes) || m_journal.events().isSavedJournal(*read.bytes);
+    m_seenOutside = SeenFile{m_journal.diskBytes(), *read.bytes};
+    if (explained)
         return;
     // Before the first save the change goes beside the events this window began from, as the
     // save would write them: a sync program may set this file aside before any save.
     const MarkEventLog saved = events.file->hasStart() ? *events.file : beganEvents();
     const QList<MarkEvent> changes = MarkEvents::outsideChanges(
-        saved, m_journal.events().nextSeq(), lastSeenRows(), foodsIn(*read.bytes),
+        saved, m_journal.events().nextSeq(), lastSeen, foodsIn(*read.bytes),
         MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(), m_newId);
-    m_seenOutside = SeenFile{m_journal.diskBytes(), *read.bytes};
     if (changes.isEmpty())
         return;
     m_journal.addEvents(changes);
