@@ -23,15 +23,9 @@ using StepPtr = std::shared_ptr<const Step>;
 
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
-inline const QStringList KnownFaults{
-    // Another program's intakes still meet faults where they cross a wrong clock, a sync or a
-    // crashed save, as in "B's clock a week ahead; A: mark арахис; B: another program adds
-    // зеленые овощи; offline; A: another program adds зеленые овощи; B: mark арахис; online; B:
-    // another program adds арахис" (the last date of зеленые овощи, seed 20261220) and "A: mark
-    // рыба; save crashed after the write, Нет; -1; save; another program adds рыба" (its intake
-    // lost, seed 2).
-    QStringLiteral("outside-rewrite"),
-};
+// None is known now: a fault found is mended with its sequence as a row of tst_sequences, or
+// named here with that sequence until it is.
+inline const QStringList KnownFaults{};
 bool isDrawn(const QString& operation);
 
 // The next step of a sequence.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation.h"
 
+#include "journal/markevents.h"
 #include "journalfiles.h"
 #include "resultsfile/textlines.h"
 
@@ -319,7 +320,14 @@ void Simulation::outsideRewrite(int computer, int food) {
     const std::optional<QStringList> rewritten = ResultsFile::rebuildFoodSection(lines, read.foods);
     if (!rewritten)
         return;
-    writeFile(pc.journalPath(), ResultsFile::encodeLines(*rewritten));
+    // Bytes a save wrote are that save's wherever they come from (a backup put back, a sync
+    // program's older version): the events know what came after it. Another program's intake
+    // that happens to make them again is not one the program can tell, so none is made.
+    const QByteArray bytes = ResultsFile::encodeLines(*rewritten);
+    const QString eventsPath = JournalSession::eventsPathOf(pc.journalPath());
+    if (MarkEventLog::read(readFile(eventsPath)).log.isSavedJournal(bytes))
+        return;
+    writeFile(pc.journalPath(), bytes);
     m_ledger.addOutside(computer, entry->name, pc.clock.today());
     settle();
 }
