@@ -14,7 +14,7 @@ void Ledger::addSaved(const QString& food, const QDate& day) {
     intake.seenOn = {0, 1};
 }
 
-void Ledger::addOutside(int computer, const QString& food, const QDate& day) {
+int Ledger::addOutside(int computer, const QString& food, const QDate& day) {
     const bool counted = std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
         return i.saved && !i.takenBackOn.contains(computer) && i.seenOn.contains(computer) &&
                i.food == food && i.day == day;
@@ -23,6 +23,11 @@ void Ledger::addOutside(int computer, const QString& food, const QDate& day) {
     intake.saved = true;
     intake.seenOn = {computer};
     intake.countedApart = counted;
+    return int(m_intakes.size() - 1);
+}
+
+void Ledger::sameOutside(int computer, int intake) {
+    m_intakes[intake].seenOn.insert(computer);
 }
 
 void Ledger::mark(const QString& window, int computer, const QString& food, const QDate& day,

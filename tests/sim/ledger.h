@@ -46,8 +46,11 @@ public:
 
     // An intake the journal held from the start, known on every computer.
     void addSaved(const QString& food, const QDate& day);
-    // Another program wrote an intake into the journal of that computer.
-    void addOutside(int computer, const QString& food, const QDate& day);
+    // Another program wrote an intake into the journal of that computer; its index.
+    int addOutside(int computer, const QString& food, const QDate& day);
+    // Another program made on that computer the very file that made the intake elsewhere: the
+    // program knows a file by its bytes, and takes the two for one change.
+    void sameOutside(int computer, int intake);
 
     // eventId: the id the program gave the intake, by which a "-1" names it.
     void mark(const QString& window, int computer, const QString& food, const QDate& day,

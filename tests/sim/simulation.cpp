@@ -328,7 +328,11 @@ void Simulation::outsideRewrite(int computer, int food) {
     if (MarkEventLog::read(readFile(eventsPath)).log.isSavedJournal(bytes))
         return;
     writeFile(pc.journalPath(), bytes);
-    m_ledger.addOutside(computer, entry->name, pc.clock.today());
+    const QString digest = MarkEventLog::digestOf(bytes);
+    if (m_outsideFiles.contains(digest))
+        m_ledger.sameOutside(computer, m_outsideFiles.value(digest));
+    else
+        m_outsideFiles.insert(digest, m_ledger.addOutside(computer, entry->name, pc.clock.today()));
     settle();
 }
 

@@ -6,6 +6,7 @@
 #include "ledger.h"
 #include "simworld.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -72,5 +73,7 @@ private:
     Ledger m_ledger;
     // Another program harmed the journal there, and the program has not yet written it whole.
     std::array<bool, 2> m_harmedOutside{};
+    // The files another program made, by their digest, with the intake each made.
+    QHash<QString, int> m_outsideFiles;
     QStringList m_notes;
 };

@@ -203,6 +203,13 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.damageJournal(B, 0, true); },
                           [](Simulation& s) { s.takeBack(B, 0, food("арахис")); },
                           [](Simulation& s) { s.damageJournal(B, 0, false); }};
+    // Offline, other programs make the same file on both computers: the program knows another
+    // program's change by its file, so the "-1" of one takes the other's too.
+    QTest::newRow("the same file made by other programs on both sides, a -1 of one")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("овес")); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("овес")); },
+                          [](Simulation& s) { s.outsideRewrite(B, food("овес")); }};
     // The other computer's file shows a last date its events put later: a window with marks
     // waiting that saw that file takes the next change of another program from it, not from the
     // events' journal, whose later date is no change of the file.
