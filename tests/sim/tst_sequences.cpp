@@ -210,6 +210,16 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.outsideRewrite(A, food("овес")); },
                           [](Simulation& s) { s.takeBack(A, 0, food("овес")); },
                           [](Simulation& s) { s.outsideRewrite(B, food("овес")); }};
+    // Another program's intake on a day a mark counts, while a "-1" of that mark waits: the file's
+    // one intake more is that day's once the mark is gone.
+    QTest::newRow("another program's intake on a day whose mark a waiting -1 took")
+        << QList<SimStep>{[](Simulation& s) { s.setClockWrong(B, 1, true); },
+                          [](Simulation& s) { s.mark(B, 0, food("миндаль")); },
+                          [](Simulation& s) { s.mark(A, 0, food("миндаль")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.takeBack(A, 0, food("миндаль")); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("миндаль")); }};
     // The other computer's file shows a last date its events put later: a window with marks
     // waiting that saw that file takes the next change of another program from it, not from the
     // events' journal, whose later date is no change of the file.

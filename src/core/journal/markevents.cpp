@@ -241,6 +241,9 @@ Projected projectFood(const FoodEvents& events) {
     const MarkEvent* lastReset = nullptr;
     // Dated gains whose day still counts, as a take-back may name them with the intakes of it.
     QList<const MarkEvent*> dayChanges;
+    // Files whose dated gain counts its day, and gains without a day, counted after them.
+    QSet<QString> dayCountedBy;
+    QList<const MarkEvent*> undatedGains;
     for (const MarkEvent* change : events.changes) {
         // Another program's file that gained a food with a new date most often holds a mark of
         // that day: once a day holds for it as for any intake, and a take-back of that day takes
@@ -256,10 +259,13 @@ Projected projectFood(const FoodEvents& events) {
                     !(startTopCounted && ResultsFile::parseDate(start->dateText) == changeDay)) {
                     days.insert(changeDay);
                     count = saturatedAdd(count, 1);
+                    dayCountedBy.insert(change->journalDigest);
                 }
             }
         }
-        if (change->lowers)
+        if (!change->lowers && !changeDay.isValid())
+            undatedGains.append(change);
+        else if (change->lowers)
             lowered = saturatedAdd(lowered, added);
         else
             count = saturatedAdd(count, added);
@@ -268,6 +274,12 @@ Projected projectFood(const FoodEvents& events) {
         const bool datedGain = !change->lowers && change->count > 0 && changeDay.isValid();
         if (change->setsDate && !datedGain && (!lastReset || comesBefore(lastReset, change)))
             lastReset = change;
+    }
+    // The gain a file showed beyond a day already counted, kept beside its dated gain: once that
+    // day counts by the dated gain itself (its mark was taken back), the file's gain is that.
+    for (const MarkEvent* gain : std::as_const(undatedGains)) {
+        const bool dayNowFromFile = gain->count > 0 && dayCountedBy.contains(gain->journalDigest);
+        count = saturatedAdd(count, dayNowFromFile ? gain->count - 1 : gain->count);
     }
     for (const MarkEvent* takeBack : events.takeBacks) {
         if (takeBack->target.isEmpty())

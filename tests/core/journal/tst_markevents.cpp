@@ -199,6 +199,20 @@ void TestMarkEvents::projection_data() {
                             change("c", 1, Fish, 1, "16.12.2026", SomeDigest),
                             intake("b", 1, Dec16, Fish), saved("v", 2, SomeDigest)}
         << rows({{Almond, 0, {}}, {Fish, 4, "16.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    // The file showed one intake more on a day a mark counted: a dated gain that the day holds,
+    // and its count alone beside it. Without the mark, the file's gain is that day's intake.
+    MarkEvent countAlone = change("r", 2, Fish, 1, {}, SomeDigest);
+    countAlone.setsDate = false;
+    const QList<MarkEvent> gainOnAMarkedDay{
+        start("s", Fish, 3, "02.12.2026"), intake("a", 1, Dec17, Fish),
+        change("c", 2, Fish, 1, "17.12.2026", SomeDigest), countAlone};
+    QTest::newRow("another program's intake more on a marked day")
+        << gainOnAMarkedDay
+        << rows({{Almond, 0, {}}, {Fish, 5, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
+    QTest::newRow("the mark of that day taken back")
+        << gainOnAMarkedDay +
+               QList<MarkEvent>{forgetting(takeBack("t", 3, Dec17, Fish, "a"), {"a"})}
+        << rows({{Almond, 0, {}}, {Fish, 4, "17.12.2026"}, {Oats, 0, {}}, {Peanut, 0, {}}});
     QTest::newRow("one outside change taken in by two windows counts once")
         << QList<MarkEvent>{start("s", Fish, 3, "02.12.2026"),
                             change("c1", 1, Fish, 1, "10.12.2026", SomeDigest),
