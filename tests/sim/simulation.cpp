@@ -322,11 +322,14 @@ void Simulation::outsideRewrite(int computer, int food) {
         return;
     // Bytes a save wrote are that save's wherever they come from (a backup put back, a sync
     // program's older version): the events know what came after it. Another program's intake
-    // that happens to make them again is not one the program can tell, so none is made.
+    // that happens to make them again, on either computer, is not one the program can tell, so
+    // none is made.
     const QByteArray bytes = ResultsFile::encodeLines(*rewritten);
-    const QString eventsPath = JournalSession::eventsPathOf(pc.journalPath());
-    if (MarkEventLog::read(readFile(eventsPath)).log.isSavedJournal(bytes))
-        return;
+    for (const auto& either : m_computers) {
+        const QString eventsPath = JournalSession::eventsPathOf(either->journalPath());
+        if (MarkEventLog::read(readFile(eventsPath)).log.isSavedJournal(bytes))
+            return;
+    }
     writeFile(pc.journalPath(), bytes);
     const QString digest = MarkEventLog::digestOf(bytes);
     if (m_outsideFiles.contains(digest))

@@ -220,6 +220,13 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
                           [](Simulation& s) { s.takeBack(A, 0, food("миндаль")); },
                           [](Simulation& s) { s.outsideRewrite(A, food("миндаль")); }};
+    // Offline, another program there would make the very file this computer's save wrote: the
+    // program takes such a file for that save, so the simulation's other program makes none.
+    QTest::newRow("offline, another program there makes the file of a save here") << QList<SimStep>{
+        [](Simulation& s) { s.mark(A, 0, food("арахис")); }, [](Simulation& s) { s.goOffline(); },
+        [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+        [](Simulation& s) { s.takeBack(A, 0, food("арахис")); },
+        [](Simulation& s) { s.outsideRewrite(B, food("арахис")); }};
     // The other computer's file shows a last date its events put later: a window with marks
     // waiting that saw that file takes the next change of another program from it, not from the
     // events' journal, whose later date is no change of the file.
