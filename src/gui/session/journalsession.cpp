@@ -317,8 +317,8 @@ void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
         m_eventsOnDisk = kept;
 }
 
-// The journal as this window last saw it on disk: read or saved, or another program's file seen
-// since while marks waited.
+// The journal as this window last saw it on disk: read or saved, or a file met since while marks
+// waited.
 QList<FoodEntry> JournalSession::lastSeenRows() const {
     if (m_seenOutside && m_seenOutside->read == m_journal.diskBytes())
         return foodsIn(m_seenOutside->seen);

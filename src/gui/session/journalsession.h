@@ -192,8 +192,9 @@ private:
     bool m_takingInCopies = false;
     // The events file as this window last read or wrote it.
     MarkEventLog m_eventsOnDisk;
-    // Another program's file whose change was kept beside the marks waiting here, and the journal
-    // this window had read then: the next change of another program most likely starts from it.
+    // The last whole file this window met on disk while marks waited here (another program's or
+    // another computer's), and the journal it had read then: the next change of another program
+    // most likely starts from it.
     struct SeenFile {
         QByteArray read;
         QByteArray seen;
