@@ -4,7 +4,7 @@
 #include <algorithm>
 
 int Ledger::add(const QString& food, const QDate& day) {
-    m_intakes.append({food, day, ++m_order, false, false, {}, {}, false, {}, {}});
+    m_intakes.append({food, day, ++m_order, false, false, {}, {}, {}, false, {}, {}});
     return int(m_intakes.size() - 1);
 }
 
@@ -12,22 +12,43 @@ void Ledger::addSaved(const QString& food, const QDate& day) {
     Intake& intake = m_intakes[add(food, day)];
     intake.saved = true;
     intake.seenOn = {0, 1};
+    intake.inFileOn = {0, 1};
 }
 
 int Ledger::addOutside(int computer, const QString& food, const QDate& day) {
     const bool counted = std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
-        return i.saved && !i.takenBackOn.contains(computer) && i.seenOn.contains(computer) &&
+        return i.saved && !i.takenBackOn.contains(computer) && i.inFileOn.contains(computer) &&
                i.food == food && i.day == day;
     });
     Intake& intake = m_intakes[add(food, day)];
     intake.saved = true;
     intake.seenOn = {computer};
+    intake.inFileOn = {computer};
     intake.countedApart = counted;
     return int(m_intakes.size() - 1);
 }
 
 void Ledger::sameOutside(int computer, int intake) {
     m_intakes[intake].seenOn.insert(computer);
+    m_intakes[intake].inFileOn.insert(computer);
+}
+
+void Ledger::journalWritten(int computer, const QString& window) {
+    for (Intake& intake : m_intakes)
+        if (intake.saved && intake.seenOn.contains(computer))
+            intake.inFileOn.insert(computer);
+    for (const Change& change : m_pending.value(window).changes)
+        if (change.intake >= 0)
+            m_intakes[change.intake].inFileOn.insert(computer);
+}
+
+void Ledger::journalCarried(int from, int to) {
+    for (Intake& intake : m_intakes) {
+        if (intake.inFileOn.contains(from))
+            intake.inFileOn.insert(to);
+        else
+            intake.inFileOn.remove(to);
+    }
 }
 
 void Ledger::mark(const QString& window, int computer, const QString& food, const QDate& day,

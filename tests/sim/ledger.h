@@ -18,8 +18,11 @@
 //   before another journal is loaded declines it for good. What a save had already written when the
 //   window died is saved, whatever is answered about its record.
 // - A change another program made to the journal is an intake of its own, saved on that computer.
-//   On a day that computer's journal already counts for the food, it is an intake more, counted
-//   apart from its day: the file showed one more, and the user may have typed it there.
+//   On a day the file it edited already counts for the food, it is an intake more, counted apart
+//   from its day: the file showed one more, and the user may have typed it there. What a file
+//   counts is what the program last wrote into it, or what the sync program carried there: a save
+//   that lost a sync conflict waits in its conflict copy, counted by no journal until the union
+//   is written.
 // - The last date of a food is the latest day among its remaining intakes that no saved "-1" has
 //   hidden, empty when there is none: the program forgets the date at "-1", and that hides every
 //   intake of the food the window knew of then; an intake made where that window could not see it
@@ -51,6 +54,11 @@ public:
     // Another program made on that computer the very file that made the intake elsewhere: the
     // program knows a file by its bytes, and takes the two for one change.
     void sameOutside(int computer, int intake);
+    // The window wrote its computer's journal: the file shows every intake saved there, and the
+    // window's unsaved marks.
+    void journalWritten(int computer, const QString& window);
+    // The sync program replaced the journal of one computer by the other's.
+    void journalCarried(int from, int to);
 
     // eventId: the id the program gave the intake, by which a "-1" names it.
     void mark(const QString& window, int computer, const QString& food, const QDate& day,
@@ -89,7 +97,8 @@ private:
         int order = 0;
         bool saved = false;
         bool takenBack = false;
-        QSet<int> seenOn;          // computers whose journal holds it
+        QSet<int> seenOn;          // computers whose journal or events hold it
+        QSet<int> inFileOn;        // computers whose journal file counts it
         QSet<int> takenBackOn;     // computers whose journal holds its take-back
         bool countedApart = false; // another program's, on a day already counted
         QString eventId;

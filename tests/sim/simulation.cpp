@@ -71,6 +71,10 @@ Simulation::Simulation() : m_time(Start, QTime(9, 0)) {
                   ResultsFile::encodeLines(JournalFiles::exampleJournal()));
     }
     m_sync.start(*m_computers[0], *m_computers[1]);
+    m_sync.carried = [this](const QString& name, int from, int to) {
+        if (name == QFileInfo(m_computers[from]->journalPath()).fileName())
+            m_ledger.journalCarried(from, to);
+    };
     for (auto& computer : m_computers)
         openJournal(*computer, startWindow(*computer), Answer::Yes);
 }
@@ -88,7 +92,11 @@ Window& Simulation::window(int computer, int index) {
 Window& Simulation::startWindow(Computer& computer) {
     const QString id = computer.name + QString::number(++computer.windowsStarted);
     computer.windows.push_back(std::make_unique<Window>(computer, id));
-    return *computer.windows.back();
+    Window& window = *computer.windows.back();
+    window.files.journalWritten = [this, &computer, id] {
+        m_ledger.journalWritten(computer.index, id);
+    };
+    return window;
 }
 
 void Simulation::openJournal(Computer& computer, Window& window, Answer answer) {

@@ -41,7 +41,7 @@ QString FaultyFileStore::write(const QString& path, const QByteArray& bytes) {
     case SaveFault::CrashBeforeWrite:
         throw SimulatedCrash{};
     case SaveFault::CrashAfterWrite: {
-        const QString error = DiskFileStore::write(path, bytes);
+        const QString error = writeAndTell(path, bytes);
         if (error.isEmpty())
             throw SimulatedCrash{};
         return error;
@@ -50,7 +50,14 @@ QString FaultyFileStore::write(const QString& path, const QByteArray& bytes) {
     case SaveFault::None:
         break;
     }
-    return DiskFileStore::write(path, bytes);
+    return writeAndTell(path, bytes);
+}
+
+QString FaultyFileStore::writeAndTell(const QString& path, const QByteArray& bytes) {
+    const QString error = DiskFileStore::write(path, bytes);
+    if (error.isEmpty() && path == journalPath && journalWritten)
+        journalWritten();
+    return error;
 }
 
 void FaultyRecoveryStore::remove(const QString& journalPath) {
@@ -220,6 +227,8 @@ bool SyncProgram::exchange(Computer& a, Computer& b) {
             const FileVersion version = winner->seen.value(name);
             writeFile(*loser, name, version);
             m_agreed.insert(name, version.bytes);
+            if (carried)
+                carried(name, winner->index, loser->index);
         } else {
             removeFile(*loser, name);
             m_agreed.remove(name);

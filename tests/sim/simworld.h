@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,7 +50,12 @@ class FaultyFileStore : public DiskFileStore {
 public:
     SaveFault armed = SaveFault::None;
     QString journalPath;
+    // Told after each write of the journal that reached the disk.
+    std::function<void()> journalWritten;
     QString write(const QString& path, const QByteArray& bytes) override;
+
+private:
+    QString writeAndTell(const QString& path, const QByteArray& bytes);
 };
 
 // The window's record of unsaved marks in the computer's private folder; the armed crash strikes
@@ -174,6 +180,8 @@ public:
     void start(Computer& a, Computer& b);
     // One exchange; true when any file was written.
     bool exchange(Computer& a, Computer& b);
+    // Told when a file of one computer replaced the file of that name on the other.
+    std::function<void(const QString& name, int from, int to)> carried;
 
     static QString conflictName(const QString& name, const QDateTime& at, const QString& device);
 

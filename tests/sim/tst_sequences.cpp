@@ -239,6 +239,18 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.mark(B, 0, food("арахис")); },
                           [](Simulation& s) { s.goOnline(); },
                           [](Simulation& s) { s.outsideRewrite(B, food("арахис")); }};
+    // Online again, the other computer's save lost the conflict and waits as a copy until marks
+    // waiting on both sides are saved; another program's intake of that save's food and day then
+    // edits a file that does not count the day, so the two are one intake.
+    QTest::newRow("another program's intake of a day only a conflict copy counts")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("арахис")); },
+                          [](Simulation& s) { s.mark(A, 0, food("зеленые овощи")); },
+                          [](Simulation& s) { s.mark(B, 0, food("шиповник")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.mark(B, 0, food("арахис")); },
+                          [](Simulation& s) { s.goOnline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },
