@@ -4,7 +4,7 @@
 #include <algorithm>
 
 int Ledger::add(const QString& food, const QDate& day) {
-    m_intakes.append({food, day, ++m_order, false, false, {}, {}, {}, false, {}, {}});
+    m_intakes.append({food, day, ++m_order, false, false, {}, {}, {}, false, false, {}, {}});
     return int(m_intakes.size() - 1);
 }
 
@@ -17,8 +17,8 @@ void Ledger::addSaved(const QString& food, const QDate& day) {
 
 int Ledger::addOutside(int computer, const QString& food, const QDate& day) {
     const bool counted = std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
-        return i.saved && !i.takenBackOn.contains(computer) && i.inFileOn.contains(computer) &&
-               i.food == food && i.day == day;
+        return i.saved && !i.explained && !i.takenBackOn.contains(computer) &&
+               i.inFileOn.contains(computer) && i.food == food && i.day == day;
     });
     Intake& intake = m_intakes[add(food, day)];
     intake.saved = true;
@@ -31,6 +31,10 @@ int Ledger::addOutside(int computer, const QString& food, const QDate& day) {
 void Ledger::sameOutside(int computer, int intake) {
     m_intakes[intake].seenOn.insert(computer);
     m_intakes[intake].inFileOn.insert(computer);
+}
+
+void Ledger::explainedBySave(int intake) {
+    m_intakes[intake].explained = true;
 }
 
 void Ledger::journalWritten(int computer, const QString& window) {
@@ -74,7 +78,7 @@ QList<int> Ledger::knownBy(const QString& window, int computer, const QString& f
     }
     for (int id = 0; id < m_intakes.size(); ++id) {
         const Intake& intake = m_intakes.at(id);
-        if (intake.saved && !intake.takenBackOn.contains(computer) &&
+        if (intake.saved && !intake.explained && !intake.takenBackOn.contains(computer) &&
             intake.seenOn.contains(computer))
             known.append(id);
     }
@@ -194,7 +198,7 @@ QMap<QString, Ledger::Expected> Ledger::expected() const {
     QMap<QString, QDate> lastDays;
     for (int id = 0; id < m_intakes.size(); ++id) {
         const Intake& intake = m_intakes.at(id);
-        if (!intake.saved || intake.takenBack)
+        if (!intake.saved || intake.takenBack || intake.explained)
             continue;
         if (intake.countedApart)
             ++apart[intake.food];

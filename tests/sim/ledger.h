@@ -22,7 +22,8 @@
 //   from its day: the file showed one more, and the user may have typed it there. What a file
 //   counts is what the program last wrote into it, or what the sync program carried there: a save
 //   that lost a sync conflict waits in its conflict copy, counted by no journal until the union
-//   is written.
+//   is written. Another program's file that a save made too, on either computer, is that save's:
+//   the save's events explain it, and it is no intake of its own.
 // - The last date of a food is the latest day among its remaining intakes that no saved "-1" has
 //   hidden, empty when there is none: the program forgets the date at "-1", and that hides every
 //   intake of the food the window knew of then; an intake made where that window could not see it
@@ -54,6 +55,9 @@ public:
     // Another program made on that computer the very file that made the intake elsewhere: the
     // program knows a file by its bytes, and takes the two for one change.
     void sameOutside(int computer, int intake);
+    // A save made the very file that made the intake: the program takes that file for the save's,
+    // whose events explain it, and the intake for none of its own.
+    void explainedBySave(int intake);
     // The window wrote its computer's journal: the file shows every intake saved there, and the
     // window's unsaved marks.
     void journalWritten(int computer, const QString& window);
@@ -101,6 +105,7 @@ private:
         QSet<int> inFileOn;        // computers whose journal file counts it
         QSet<int> takenBackOn;     // computers whose journal holds its take-back
         bool countedApart = false; // another program's, on a day already counted
+        bool explained = false;    // another program's, whose file a save made too
         QString eventId;
         QList<int> knewWhenMade; // the intakes of the food its window knew then
     };

@@ -194,6 +194,18 @@ void Simulation::settle() {
         if (read.ok && read.foods.size() == foods().size())
             m_harmedOutside[computer->index] = false;
     }
+    noteOutsideFilesSaved();
+}
+
+void Simulation::noteOutsideFilesSaved() {
+    for (const auto& computer : m_computers) {
+        const QString eventsPath = JournalSession::eventsPathOf(computer->journalPath());
+        const MarkEventLog::Read read = MarkEventLog::read(readFile(eventsPath));
+        for (const MarkEvent& event : read.log.events())
+            if (event.kind == MarkEvent::Kind::Saved &&
+                m_outsideFiles.contains(event.journalDigest))
+                m_ledger.explainedBySave(m_outsideFiles.value(event.journalDigest));
+    }
 }
 
 void Simulation::mark(int computer, int index, int food) {

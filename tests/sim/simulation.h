@@ -66,6 +66,9 @@ private:
     void saveEveryWindow(Computer& computer);
     // Tells every window whose folder changed, as the file watch would, until nothing changes.
     void settle();
+    // Files another program made that a save has made since, by the saves either computer's
+    // events hold.
+    void noteOutsideFilesSaved();
 
     QDateTime m_time;
     std::array<std::unique_ptr<Computer>, 2> m_computers;

@@ -251,6 +251,14 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.mark(B, 0, food("арахис")); },
                           [](Simulation& s) { s.goOnline(); },
                           [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); }};
+    // Offline, another program there makes the very file a save here writes after it: the
+    // program takes that file for the save's, so the "-1" of the save's mark takes both.
+    QTest::newRow("offline, another program's intake there, a -1 here of a mark of its day")
+        << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
+                          [](Simulation& s) { s.outsideRewrite(A, food("шиповник")); },
+                          [](Simulation& s) { s.mark(B, 0, food("шиповник")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.takeBack(B, 0, food("шиповник")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },
