@@ -33,6 +33,20 @@ void Ledger::sameOutside(int computer, int intake) {
     m_intakes[intake].inFileOn.insert(computer);
 }
 
+bool Ledger::markedApart(int computer, const QString& food, const QDate& day) const {
+    return std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
+        return i.madeOn >= 0 && i.madeOn != computer && !i.seenOn.contains(computer) &&
+               i.food == food && i.day == day;
+    });
+}
+
+bool Ledger::outsideApart(int computer, const QString& food, const QDate& day) const {
+    return std::any_of(m_intakes.cbegin(), m_intakes.cend(), [&](const Intake& i) {
+        return i.madeOn < 0 && i.saved && !i.seenOn.contains(computer) && i.food == food &&
+               i.day == day;
+    });
+}
+
 void Ledger::explainedBySave(int intake) {
     m_intakes[intake].explained = true;
 }
@@ -61,6 +75,7 @@ void Ledger::mark(const QString& window, int computer, const QString& food, cons
     const int intake = add(food, day);
     m_intakes[intake].eventId = eventId;
     m_intakes[intake].knewWhenMade = knew;
+    m_intakes[intake].madeOn = computer;
     m_pending[window].changes.append({intake, {}, {}, food, m_intakes[intake].order});
 }
 

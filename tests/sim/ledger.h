@@ -89,6 +89,11 @@ public:
     void synced();
     // Dead windows whose records were never answered.
     QStringList openRecords() const { return m_records.keys(); }
+    // Whether the other computer holds a mark of the food on that day that this one has not seen.
+    bool markedApart(int computer, const QString& food, const QDate& day) const;
+    // Whether the other computer holds another program's intake of the food on that day that
+    // this one has not seen.
+    bool outsideApart(int computer, const QString& food, const QDate& day) const;
     // "-1"s that took back what the user could not have meant.
     const QStringList& wrongTakeBacks() const { return m_wrongTakeBacks; }
 
@@ -108,6 +113,7 @@ private:
         bool explained = false;    // another program's, whose file a save made too
         QString eventId;
         QList<int> knewWhenMade; // the intakes of the food its window knew then
+        int madeOn = -1; // the computer of its mark; -1 for another program's and the start's
     };
     // A mark or a "-1" not yet saved.
     struct Change {

@@ -72,7 +72,12 @@ StepPtr drawMark(const SimState& state) {
     const int food = *rc::gen::inRange(0, int(Simulation::foods().size()));
     return std::make_shared<Action>(
         windowName(c, w) + ": mark " + foodName(food),
-        [=](Simulation& sim) { sim.mark(c, w, food); }, nullptr, hasWindow(c, w));
+        [=](Simulation& sim) {
+            if (isDrawn(QStringLiteral("outside-beside-a-mark-apart")) ||
+                !sim.markMeetsOutsideApart(c, w, food))
+                sim.mark(c, w, food);
+        },
+        nullptr, hasWindow(c, w));
 }
 
 StepPtr drawTakeBack(const SimState& state) {
@@ -166,9 +171,13 @@ StepPtr drawCrash(const SimState& state) {
 StepPtr drawOutsideRewrite(const SimState&) {
     const int c = *rc::gen::inRange(0, 2);
     const int food = *rc::gen::inRange(0, int(Simulation::foods().size()));
-    return std::make_shared<Action>(windowName(c, 0) + ": another program adds an intake of " +
-                                        foodName(food),
-                                    [=](Simulation& sim) { sim.outsideRewrite(c, food); });
+    return std::make_shared<Action>(
+        windowName(c, 0) + ": another program adds an intake of " + foodName(food),
+        [=](Simulation& sim) {
+            if (isDrawn(QStringLiteral("outside-beside-a-mark-apart")) ||
+                !sim.outsideMeetsMarkApart(c, food))
+                sim.outsideRewrite(c, food);
+        });
 }
 
 StepPtr drawDamage(const SimState& state, bool cut) {

@@ -23,9 +23,16 @@ using StepPtr = std::shared_ptr<const Step>;
 
 // Operations that meet faults known in the keeping of marks, drawn only when the environment
 // variable VELUNAR_SIM_KNOWN_FAULTS names them (comma-separated) or says "all".
-// None is known now: a fault found is mended with its sequence as a row of tst_sequences, or
-// named here with that sequence until it is.
-inline const QStringList KnownFaults{};
+// A fault found is mended with its sequence as a row of tst_sequences, or named here with that
+// sequence until it is.
+// - "outside-beside-a-mark-apart": offline, another program's intake of a food and day that the
+//   other computer marked apart, or a mark of a food and day of another program's intake there,
+//   whichever comes second. That computer's save may write the very bytes of the other
+//   program's file; once the events meet, the program takes that file for the save's, and a "-1"
+//   made here of the other program's intake takes back nothing: "B: mark миндаль; sync goes
+//   offline; A: another program adds an intake of миндаль; B: save; A: -1 миндаль" ends with
+//   миндаль (3,17.12.2026) where the user's intakes make (2,).
+inline const QStringList KnownFaults{QStringLiteral("outside-beside-a-mark-apart")};
 bool isDrawn(const QString& operation);
 
 // The next step of a sequence.

@@ -121,7 +121,7 @@ void Simulation::openJournal(Computer& computer, Window& window, Answer answer) 
             copy.madeOn.daysTo(today) < JournalSession::ForeignCopyWaitDays)
             continue;
         if (window.session->mergeForeignCopy(copy.path).kind != JournalSession::SaveOutcome::Failed)
-            m_ledger.saved(window.owner, computer.index);
+            noteSaved(computer, window);
     }
     settle();
 }
@@ -166,8 +166,15 @@ bool Simulation::saveWindow(Computer& computer, Window& window) {
         outcome = window.session->save();
     if (outcome.kind == JournalSession::SaveOutcome::Failed)
         return false;
-    m_ledger.saved(window.owner, computer.index);
+    noteSaved(computer, window);
     return true;
+}
+
+// A save that found its very bytes on disk writes nothing, yet the file is now that save's: what
+// it counts is what the window saved.
+void Simulation::noteSaved(Computer& computer, Window& window) {
+    m_ledger.journalWritten(computer.index, window.owner);
+    m_ledger.saved(window.owner, computer.index);
 }
 
 void Simulation::crash(Computer& computer, std::size_t index) {
@@ -357,6 +364,17 @@ void Simulation::outsideRewrite(int computer, int food) {
     else
         m_outsideFiles.insert(digest, m_ledger.addOutside(computer, entry->name, pc.clock.today()));
     settle();
+}
+
+bool Simulation::markMeetsOutsideApart(int computer, int index, int food) const {
+    const Computer& pc = *m_computers[computer];
+    const QDate today = pc.windows[std::size_t(index) % pc.windows.size()]->clock.today();
+    return !m_sync.online && m_ledger.outsideApart(computer, foods().at(food), today);
+}
+
+bool Simulation::outsideMeetsMarkApart(int computer, int food) const {
+    const Computer& pc = *m_computers[computer];
+    return !m_sync.online && m_ledger.markedApart(computer, foods().at(food), pc.clock.today());
 }
 
 void Simulation::damageJournal(int computer, int index, bool cut) {

@@ -38,6 +38,11 @@ public:
     void crashAndStart(int computer, int window, Answer answer);
     // Another program counts one more intake of the food today.
     void outsideRewrite(int computer, int food);
+    // Offline, the mark would be of a food and day another program gave the other computer's
+    // journal, or that program's intake of a food and day the other computer marked: a save there
+    // may make the very file of that program (see KnownFaults).
+    bool markMeetsOutsideApart(int computer, int window, int food) const;
+    bool outsideMeetsMarkApart(int computer, int food) const;
     // Another program garbles or cuts the journal; the window's next save finds it.
     void damageJournal(int computer, int window, bool cut);
     void goOffline();
@@ -61,6 +66,7 @@ private:
     void openJournal(Computer& computer, Window& window, Answer answer);
     void answerLeftMarks(Computer& computer, Window& window, Answer answer);
     bool saveWindow(Computer& computer, Window& window);
+    void noteSaved(Computer& computer, Window& window);
     void repairDamaged(Computer& computer, Window& window);
     void crash(Computer& computer, std::size_t index);
     void saveEveryWindow(Computer& computer);

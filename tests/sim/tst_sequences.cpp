@@ -259,6 +259,16 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.mark(B, 0, food("шиповник")); },
                           [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
                           [](Simulation& s) { s.takeBack(B, 0, food("шиповник")); }};
+    // A save here finds on disk the very bytes the other computer's save wrote, with a day of
+    // its own in them: another program's intake of that day is one more.
+    QTest::newRow("a save that writes nothing, as its bytes are on disk, then another program's")
+        << QList<SimStep>{[](Simulation& s) { s.setClockWrong(A, 1, false); },
+                          [](Simulation& s) { s.mark(A, 0, food("рыба")); },
+                          [](Simulation& s) { s.takeBack(B, 0, food("рыба")); },
+                          [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.mark(B, 0, food("рыба")); },
+                          [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
+                          [](Simulation& s) { s.outsideRewrite(B, food("рыба")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },
