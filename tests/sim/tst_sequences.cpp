@@ -269,6 +269,20 @@ void SequencesTest::everyIntakeKept_data() {
                           [](Simulation& s) { s.mark(B, 0, food("рыба")); },
                           [](Simulation& s) { s.save(B, 0, SaveFault::None, Answer::Yes); },
                           [](Simulation& s) { s.outsideRewrite(B, food("рыба")); }};
+    // Online again, the other computer's events lost the sync conflict and wait as a copy, while
+    // marks wait here; the journal came from there and counts that computer's mark. Another
+    // program's intake in it is one more than that file, not than the events file alone.
+    QTest::newRow("another program's intake while the other computer's events wait as a copy")
+        << QList<SimStep>{
+               [](Simulation& s) { s.goOffline(); },
+               [](Simulation& s) { s.mark(B, 0, food("овес")); },
+               [](Simulation& s) { s.save(B, 0, SaveFault::CrashAfterWrite, Answer::No); },
+               [](Simulation& s) { s.passTime(900, false); },
+               [](Simulation& s) { s.save(A, 0, SaveFault::None, Answer::Yes); },
+               [](Simulation& s) { s.mark(B, 0, food("арахис")); },
+               [](Simulation& s) { s.mark(A, 0, food("арахис")); },
+               [](Simulation& s) { s.goOnline(); },
+               [](Simulation& s) { s.outsideRewrite(A, food("овес")); }};
     QTest::newRow("offline saves on both sides, then online")
         << QList<SimStep>{[](Simulation& s) { s.goOffline(); },
                           [](Simulation& s) { s.mark(A, 0, food("арахис")); },
