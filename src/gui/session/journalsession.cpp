@@ -258,7 +258,6 @@ JournalSession::EventsOnDisk JournalSession::takeInEventsBeside(const QString& j
             continue;
         journal.takeInEvents(copy.log, today);
         found.copies.append(copyPath);
-        found.fromCopies.unite(copy.log);
     }
     return found;
 }
@@ -303,10 +302,7 @@ void JournalSession::keepOutsideChangeBesideMarks(const EventsOnDisk& events) {
         return;
     // Before the first save the change goes beside the events this window began from, as the
     // save would write them: a sync program may set this file aside before any save.
-    // A version of the events that a sync program set aside is part of what the save writes: the
-    // file may count its marks already.
-    MarkEventLog saved = events.file->hasStart() ? *events.file : beganEvents();
-    saved.unite(events.fromCopies);
+    const MarkEventLog saved = events.file->hasStart() ? *events.file : beganEvents();
     const QList<MarkEvent> changes = MarkEvents::outsideChanges(
         saved, m_journal.events().nextSeq(), lastSeen, foodsIn(*read.bytes),
         MarkEventLog::digestOf(*read.bytes), m_platform.clock.today(), m_newId);

@@ -35,7 +35,6 @@ public:
         std::optional<MarkEventLog> file; // nullopt when it exists and cannot be read
         std::optional<QByteArray> bytes;  // the file as read; nullopt when there is none
         QStringList copies;               // copies taken in, to go once the union is written
-        MarkEventLog fromCopies;          // the union of those copies' events
     };
     static EventsOnDisk takeInEventsBeside(const QString& journalPath, FileStore& files,
                                            Journal& journal, const QDate& today);
