@@ -74,7 +74,7 @@ StepPtr drawMark(const SimState& state) {
         windowName(c, w) + ": mark " + foodName(food),
         [=](Simulation& sim) {
             if (isDrawn(QStringLiteral("outside-beside-a-mark-apart")) ||
-                !sim.markMeetsOutsideApart(c, w, food))
+                !sim.markMeetsOutsideApart(c, food))
                 sim.mark(c, w, food);
         },
         nullptr, hasWindow(c, w));

@@ -205,6 +205,8 @@ void Simulation::settle() {
 }
 
 void Simulation::noteOutsideFilesSaved() {
+    if (m_outsideFiles.isEmpty())
+        return;
     for (const auto& computer : m_computers) {
         const QString eventsPath = JournalSession::eventsPathOf(computer->journalPath());
         const MarkEventLog::Read read = MarkEventLog::read(readFile(eventsPath));
@@ -366,10 +368,9 @@ void Simulation::outsideRewrite(int computer, int food) {
     settle();
 }
 
-bool Simulation::markMeetsOutsideApart(int computer, int index, int food) const {
+bool Simulation::markMeetsOutsideApart(int computer, int food) const {
     const Computer& pc = *m_computers[computer];
-    const QDate today = pc.windows[std::size_t(index) % pc.windows.size()]->clock.today();
-    return !m_sync.online && m_ledger.outsideApart(computer, foods().at(food), today);
+    return !m_sync.online && m_ledger.outsideApart(computer, foods().at(food), pc.clock.today());
 }
 
 bool Simulation::outsideMeetsMarkApart(int computer, int food) const {

@@ -41,7 +41,7 @@ public:
     // Offline, the mark would be of a food and day another program gave the other computer's
     // journal, or that program's intake of a food and day the other computer marked: a save there
     // may make the very file of that program (see KnownFaults).
-    bool markMeetsOutsideApart(int computer, int window, int food) const;
+    bool markMeetsOutsideApart(int computer, int food) const;
     bool outsideMeetsMarkApart(int computer, int food) const;
     // Another program garbles or cuts the journal; the window's next save finds it.
     void damageJournal(int computer, int window, bool cut);
